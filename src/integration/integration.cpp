@@ -1,0 +1,10 @@
+#include "integration.h"
+
+namespace integration {
+
+Outcome integrate(Integrand, const FieldTexts &, SumFields &)
+{
+    return {};
+}
+
+} // namespace integration
