@@ -12,6 +12,8 @@ packages=(
 )
 if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev libbenchmark-dev)
+    # The end-to-end test: X server, window manager, input and screenshots.
+    packages+=(xvfb openbox xdotool x11-utils xclip imagemagick)
 fi
 
 missing=()
