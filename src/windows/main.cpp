@@ -1,12 +1,15 @@
+#include "fonts.h"
+#include "form1.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget form1;
-    form1.setObjectName(QStringLiteral("Form1"));
-    form1.setWindowTitle(QStringLiteral("Form1"));
-    form1.showMaximized();
+    QApplication::setApplicationVersion(QStringLiteral(QUADRAVOLTEX_VERSION));
+    toolkit::installFontSubstitutes();
+
+    Form1 form1;
+    form1.show();
     return app.exec();
 }

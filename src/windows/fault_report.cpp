@@ -1,0 +1,31 @@
+#include "fault_report.h"
+
+#include <QMessageBox>
+
+namespace toolkit {
+
+QString faultText(integration::Fault fault)
+{
+    switch (fault) {
+    case integration::Fault::DivisionByZero:
+        return QStringLiteral("Errore di calcolo: divisione per zero.");
+    case integration::Fault::Overflow:
+        return QStringLiteral("Errore di calcolo: overflow.");
+    case integration::Fault::InvalidOperation:
+        return QStringLiteral("Errore di calcolo: operazione non valida.");
+    case integration::Fault::None:
+        break;
+    }
+    return {};
+}
+
+void passUnhandledFault(QWidget *window, integration::Fault fault)
+{
+    if (fault == integration::Fault::None)
+        return;
+    QMessageBox report(QMessageBox::Critical, QStringLiteral("QUADRAVOLTEX"), faultText(fault),
+                       QMessageBox::Ok, window);
+    report.exec();
+}
+
+} // namespace toolkit

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "integration.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// The text that reports a fault of the calculation, in Italian.
+QString faultText(integration::Fault fault);
+
+// Where a fault that an event handler did not handle ends: the user is told
+// in a modal message box over the handler's window, and once it is closed
+// the program goes on with its windows as they were.
+void passUnhandledFault(QWidget *window, integration::Fault fault);
+
+} // namespace toolkit

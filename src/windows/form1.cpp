@@ -1,0 +1,36 @@
+#include "form1.h"
+
+#include "form1_design.h"
+#include "window_builder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+Form1::~Form1()
+{
+    delete window_;
+}
+
+QWidget *Form1::window() const
+{
+    return window_;
+}
+
+void Form1::show()
+{
+    window_ = toolkit::buildWindow(form1Design);
+    auto *command1 = window_->findChild<QPushButton *>(QStringLiteral("Command1"));
+    Q_ASSERT(command1);
+    // The title's label overlaps the version's: keep the version readable.
+    window_->findChild<QLabel *>(QStringLiteral("Label4"))->raise();
+    QObject::connect(command1, &QPushButton::clicked, window_, [this] { command1Click(); });
+    window_->showMaximized();
+}
+
+void Form1::command1Click()
+{
+    if (!form2_)
+        form2_ = std::make_unique<Form2>();
+    form2_->show();
+}
