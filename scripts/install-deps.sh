@@ -11,7 +11,8 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
 )
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(libgtest-dev libbenchmark-dev)
+    # locales-all gives the tests an Italian locale to prove the numbers ignore it.
+    packages+=(libgtest-dev libbenchmark-dev locales-all)
     # The end-to-end test: X server, window manager, input and screenshots.
     packages+=(xvfb openbox xdotool x11-utils xclip imagemagick)
 fi
