@@ -1,0 +1,114 @@
+#include "window_test.h"
+
+#include "fonts.h"
+#include "form1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+void logUnlessRaiseUnsupported(QtMsgType type, const QMessageLogContext &context,
+                               const QString &message)
+{
+    if (message == QLatin1String("This plugin does not support raise()"))
+        return;
+    testLog(type, context, message);
+}
+
+} // namespace
+
+void prepareWindowTests()
+{
+    toolkit::installFontSubstitutes();
+    QApplication::setQuitOnLastWindowClosed(false);
+    testLog = qInstallMessageHandler(logUnlessRaiseUnsupported);
+}
+
+ModalDialogWatch::ModalDialogWatch()
+{
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { closeOpenDialog(); });
+    poll_.start();
+}
+
+QList<SeenDialog> ModalDialogWatch::take()
+{
+    return std::exchange(seen_, {});
+}
+
+void ModalDialogWatch::closeOpenDialog()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    seen_.append({modal->windowTitle(), box ? box->text() : QString()});
+    if (box && !box->buttons().isEmpty())
+        box->buttons().constFirst()->click();
+    else
+        modal->close();
+}
+
+bool standsMaximised(const QWidget *window)
+{
+    // The designs reach 1009 x 723 pixels; the test screen is larger.
+    return window && window->isVisible() && window->isMaximized() && window->width() >= 1009
+           && window->height() >= 723;
+}
+
+QWidget *openForm2(Form1 &form1)
+{
+    clickButton(form1.window(), "Command1");
+    if (!form1.form2())
+        return nullptr;
+    QWidget *form2 = form1.form2()->window();
+    if (!QTest::qWaitFor([&] { return standsMaximised(form2); }))
+        return nullptr;
+    return form2;
+}
+
+void chooseOption(QWidget *form2, int number)
+{
+    const QByteArray name = "Option" + QByteArray::number(number);
+    auto *option = control<QRadioButton>(form2, name.constData());
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(10, option->height() / 2));
+}
+
+void typeInto(QWidget *form2, const char *field, const QString &keys)
+{
+    QTest::keyClicks(control<QLineEdit>(form2, field), keys);
+}
+
+void clickButton(QWidget *window, const char *name)
+{
+    QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
+}
+
+QString label5(QWidget *form2)
+{
+    return control<QLabel>(form2, "Label5")->text();
+}
+
+void pasteFromContextMenu(QWidget *field, const QString &clipboardText)
+{
+    QApplication::clipboard()->setText(clipboardText);
+    auto *lineEdit = qobject_cast<QLineEdit *>(field);
+    const std::unique_ptr<QMenu> menu(lineEdit->createStandardContextMenu());
+    auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    Q_ASSERT(paste && paste->isEnabled());
+    paste->trigger();
+}

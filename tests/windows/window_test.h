@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class Form1;
+
+// A dialog that opened as a modal window while a test ran.
+struct SeenDialog {
+    QString title;
+    QString text;
+};
+
+// Closes every modal dialog as soon as it opens (the poll runs inside the
+// dialog's own event loop), noting its title and text. A test that
+// expects the fault report takes it from here; any other dialog is left
+// for cleanup() to fail on, instead of hanging the test.
+class ModalDialogWatch
+{
+public:
+    ModalDialogWatch();
+    QList<SeenDialog> take();
+
+private:
+    void closeOpenDialog();
+
+    QTimer poll_;
+    QList<SeenDialog> seen_;
+};
+
+// Set-up for every window test: the program's font mapping, no end of
+// the test program when its last window closes, and no log line for each
+// raise() the offscreen platform cannot perform.
+void prepareWindowTests();
+
+// Finds a control of a window by its name; null when there is none.
+template <typename Control>
+Control *control(QWidget *window, const char *name)
+{
+    return window ? window->findChild<Control *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Shows the calculation window through the start window's button, as the
+// user does, and waits until it stands maximised.
+QWidget *openForm2(Form1 &form1);
+bool standsMaximised(const QWidget *window);
+
+// The user's hand on the calculation window.
+void chooseOption(QWidget *form2, int number);
+void typeInto(QWidget *form2, const char *field, const QString &keys);
+void clickButton(QWidget *window, const char *name);
+QString label5(QWidget *form2);
+
+// Puts text into a field through its context menu's Paste.
+void pasteFromContextMenu(QWidget *field, const QString &clipboardText);
