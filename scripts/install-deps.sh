@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with "test", testing)
-# the program needs; only those that are missing, so a set-up machine
+# Installs the Debian packages that building (and, with "test", testing,
+# with "pictures", redrawing the pictures) the program needs; only those that are missing, so a set-up machine
 # is left alone.
 set -euo pipefail
 
@@ -15,6 +15,10 @@ if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev libbenchmark-dev locales-all)
     # The end-to-end test: X server, window manager, input and screenshots.
     packages+=(xvfb openbox xdotool x11-utils xclip imagemagick)
+fi
+# The faces the picture generator (tools/) draws the pictures in.
+if [[ "${1:-}" == "pictures" ]]; then
+    packages+=(fonts-texgyre fonts-texgyre-math)
 fi
 
 missing=()
