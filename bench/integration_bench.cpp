@@ -2,13 +2,15 @@
 // against a baseline that only computes what no calculation can avoid: the
 // exponentials exp(z) and exp(-z) over the same counter values, and the
 // power for the two power integrands. Each iteration runs both, so the
-// ratio compares runs made under the same load.
+// ratio compares runs made under the same load; it takes the fastest run
+// of each, the one least disturbed by the rest of the machine.
 
 #include "integration.h"
 #include "literal_loop.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -45,7 +47,7 @@ void timeAgainstBaseline(benchmark::State &state, Calculate calculate)
 {
     const auto integrand = static_cast<Integrand>(state.range(0));
     const bool withPower = integrand == Integrand::PowerSinh || integrand == Integrand::PowerCosh;
-    double calculationSeconds = 0.0, baselineSeconds = 0.0;
+    double calculationSeconds = 1e9, baselineSeconds = 1e9;
     std::uint64_t passes = 0;
     for (auto _ : state) {
         const auto baselineStart = Clock::now();
@@ -57,13 +59,13 @@ void timeAgainstBaseline(benchmark::State &state, Calculate calculate)
         const auto end = Clock::now();
 
         state.SetIterationTime(seconds(end - calculationStart));
-        calculationSeconds += seconds(end - calculationStart);
-        baselineSeconds += seconds(calculationStart - baselineStart);
+        calculationSeconds = std::min(calculationSeconds, seconds(end - calculationStart));
+        baselineSeconds = std::min(baselineSeconds, seconds(calculationStart - baselineStart));
     }
-    const double runs = static_cast<double>(state.iterations());
+    const double millionPasses = static_cast<double>(passes) / 1e6;
     state.counters["ratio"] = calculationSeconds / baselineSeconds;
-    state.counters["ms_per_Mpass"] = calculationSeconds / runs * 1e3 / (passes / 1e6);
-    state.counters["baseline_ms_per_Mpass"] = baselineSeconds / runs * 1e3 / (passes / 1e6);
+    state.counters["ms_per_Mpass"] = calculationSeconds * 1e3 / millionPasses;
+    state.counters["baseline_ms_per_Mpass"] = baselineSeconds * 1e3 / millionPasses;
 }
 
 void Calculation(benchmark::State &state)
