@@ -103,12 +103,18 @@ QString label5(QWidget *form2)
     return control<QLabel>(form2, "Label5")->text();
 }
 
-void pasteFromContextMenu(QWidget *field, const QString &clipboardText)
+bool pasteFromContextMenu(QWidget *field, const QString &clipboardText)
 {
     QApplication::clipboard()->setText(clipboardText);
     auto *lineEdit = qobject_cast<QLineEdit *>(field);
+    if (!lineEdit)
+        return false;
     const std::unique_ptr<QMenu> menu(lineEdit->createStandardContextMenu());
-    auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
-    Q_ASSERT(paste && paste->isEnabled());
-    paste->trigger();
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QLatin1String("&Paste")) && action->isEnabled()) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
 }

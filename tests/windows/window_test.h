@@ -53,5 +53,6 @@ void typeInto(QWidget *form2, const char *field, const QString &keys);
 void clickButton(QWidget *window, const char *name);
 QString label5(QWidget *form2);
 
-// Puts text into a field through its context menu's Paste.
-void pasteFromContextMenu(QWidget *field, const QString &clipboardText);
+// Puts text into a field through its context menu's Paste; false when
+// the menu offers none.
+bool pasteFromContextMenu(QWidget *field, const QString &clipboardText);
