@@ -47,7 +47,8 @@ void drawSign(QImage &picture)
 }
 
 // Bold text set letter by letter, its letter spacing tuned so that the ink is as wide as `box`.
-void drawBoldText(QImage &picture, const QFont &bold, const QString &text, const QRect &box)
+void drawBoldText(QImage &picture, const QFont &bold, const QString &text, const QRect &box,
+                  Anchor anchor = Anchor::Top)
 {
     TypeLine line;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -58,7 +59,7 @@ void drawBoldText(QImage &picture, const QFont &bold, const QString &text, const
     const InkBuilder tracked = [&line](qreal tracking) {
         return line.set(tracking).translated(scratchOrigin);
     };
-    place(picture, fitToWidth(tracked, 0, 1 / line.weight(), box.width()), box, Anchor::Top);
+    place(picture, fitToWidth(tracked, 0, 1 / line.weight(), box.width()), box, anchor);
 }
 
 } // namespace
@@ -71,7 +72,9 @@ QImage drawIntegralSign()
 
     const QFont bold = solidFont(Faces::family(), 20, true);
     drawBoldText(picture, bold, QStringLiteral("z2"), inkBox(58, 76, 13, 26));
-    drawBoldText(picture, bold, QStringLiteral("z1"), inkBox(14, 28, 122, 134));
+    // Aligned at the bottom, to keep the white margin below: its letters stand a pixel
+    // taller than the box.
+    drawBoldText(picture, bold, QStringLiteral("z1"), inkBox(14, 28, 122, 134), Anchor::Bottom);
     // One size smaller, so that its letters need not touch.
     drawBoldText(picture, solidFont(Faces::family(), 19, true), QStringLiteral("f(z) dz"),
                  inkBox(50, 96, 59, 75));
