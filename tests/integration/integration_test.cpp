@@ -42,6 +42,20 @@ std::uint64_t bits(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
+// Test names and messages name the routine and its bounds.
+std::string describe(Integrand integrand, std::string_view z1, std::string_view z2,
+                     std::string_view n)
+{
+    static const char *const routines[] = {"prima", "seconda", "terza",   "quarta",
+                                           "quinta", "sesta",  "settima", "ottava"};
+    std::string text = routines[static_cast<int>(integrand) - 1];
+    text.append(" from '").append(z1.substr(0, 12)).append("' to '").append(z2.substr(0, 12));
+    text.append("'");
+    if (integrand == Integrand::PowerSinh || integrand == Integrand::PowerCosh)
+        text.append(" n '").append(n).append("'");
+    return text;
+}
+
 // ---------------------------------------------------------------------------
 // The worked values: passes, the sum to ten decimals and the shown text.
 
@@ -52,6 +66,11 @@ struct WorkedValue {
     double somma;
     const char *shown;
 };
+
+void PrintTo(const WorkedValue &row, std::ostream *out)
+{
+    *out << describe(row.integrand, row.z1, row.z2, row.n);
+}
 
 class WorkedValues : public testing::TestWithParam<WorkedValue> {};
 
@@ -91,6 +110,11 @@ struct ShownValue {
     const char *shown;
 };
 
+void PrintTo(const ShownValue &row, std::ostream *out)
+{
+    *out << describe(row.integrand, row.z1, row.z2, row.n);
+}
+
 class ShownValues : public testing::TestWithParam<ShownValue> {};
 
 TEST_P(ShownValues, show_the_expected_text_without_a_fault)
@@ -129,6 +153,11 @@ struct PassCount {
     const char *z1, *z2;
     std::uint64_t passes;
 };
+
+void PrintTo(const PassCount &row, std::ostream *out)
+{
+    *out << describe(Integrand::Cosh, row.z1, row.z2, "");
+}
 
 class PassCounts : public testing::TestWithParam<PassCount> {};
 
@@ -187,6 +216,11 @@ struct FaultCase {
     Fault fault;
     std::uint64_t passes;
 };
+
+void PrintTo(const FaultCase &row, std::ostream *out)
+{
+    *out << describe(row.integrand, row.z1, row.z2, row.n);
+}
 
 class Faults : public testing::TestWithParam<FaultCase> {};
 
@@ -265,6 +299,11 @@ struct PowerZeroCase {
     const char *z1, *z2, *n;
 };
 
+void PrintTo(const PowerZeroCase &row, std::ostream *out)
+{
+    *out << describe(Integrand::PowerSinh, row.z1, row.z2, row.n);
+}
+
 class PowerZero : public testing::TestWithParam<PowerZeroCase> {};
 
 TEST_P(PowerZero, equals_the_plain_integrand_bit_for_bit)
@@ -302,22 +341,25 @@ TEST(Calculation, first_pass_at_zero_with_a_zero_exponent_adds_one_step)
 
 struct ReferenceCase {
     Integrand integrand;
-    double z1, z2, n;
+    const char *z1, *z2, *n;
 };
+
+void PrintTo(const ReferenceCase &row, std::ostream *out)
+{
+    *out << describe(row.integrand, row.z1, row.z2, row.n);
+}
 
 class AgainstReference : public testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(AgainstReference, same_passes_fault_and_fields)
 {
     const ReferenceCase &row = GetParam();
-    const std::string z1 = std::to_string(row.z1), z2 = std::to_string(row.z2),
-                      n = std::to_string(row.n);
-    const Calculation result = calculate(row.integrand, z1, z2, n);
+    const Calculation result = calculate(row.integrand, row.z1, row.z2, row.n);
 
     SumFields expected;
-    const Outcome reference = literalSum(row.integrand, integration::readNumber(z1).value,
-                                         integration::readNumber(z2).value,
-                                         integration::readNumber(n).value, expected);
+    const Outcome reference = literalSum(row.integrand, integration::readNumber(row.z1).value,
+                                         integration::readNumber(row.z2).value,
+                                         integration::readNumber(row.n).value, expected);
     EXPECT_EQ(result.outcome.fault, reference.fault);
     EXPECT_EQ(result.outcome.passes, reference.passes);
     EXPECT_EQ(bits(result.fields.passo), bits(expected.passo));
@@ -331,16 +373,17 @@ std::vector<ReferenceCase> referenceCases()
     std::vector<ReferenceCase> cases;
     for (int k = integration::firstIntegrand; k <= integration::lastIntegrand; ++k) {
         const auto integrand = Integrand(k);
-        for (auto [z1, z2] : {std::pair{0.0, 0.3}, std::pair{-0.15, 0.15}, std::pair{2.0, 2.2},
-                              std::pair{-3.2, -3.0}, std::pair{709.7, 709.85}})
-            cases.push_back({integrand, z1, z2, 3.0});
+        for (auto [z1, z2] : {std::pair{"0", "0.3"}, std::pair{"-0.15", "0.15"},
+                              std::pair{"2", "2.2"}, std::pair{"-3.2", "-3"},
+                              std::pair{"709.7", "709.85"}})
+            cases.push_back({integrand, z1, z2, "3"});
     }
     // A product beyond the double range near z = 1.9896, far into the run;
     // walks that pass close to a zero base or divisor.
-    cases.push_back({Integrand::PowerSinh, 1.9, 2.0, 1030.0});
-    cases.push_back({Integrand::PowerSinh, -0.0101, 0.1, -2.0});
-    cases.push_back({Integrand::Csch, -0.0102, 0.1, 0.0});
-    cases.push_back({Integrand::Coth, -0.0102, 0.1, 0.0});
+    cases.push_back({Integrand::PowerSinh, "1.9", "2", "1030"});
+    cases.push_back({Integrand::PowerSinh, "-0.0101", "0.1", "-2"});
+    cases.push_back({Integrand::Csch, "-0.0102", "0.1", "0"});
+    cases.push_back({Integrand::Coth, "-0.0102", "0.1", "0"});
     return cases;
 }
 

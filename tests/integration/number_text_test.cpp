@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,11 @@ struct Reading {
     std::string text;
     double value;
 };
+
+void PrintTo(const Reading &row, std::ostream *out)
+{
+    *out << "'" << row.text.substr(0, 16) << (row.text.size() > 16 ? "...'" : "'");
+}
 
 class NumberReading : public testing::TestWithParam<Reading> {};
 
@@ -72,6 +78,11 @@ struct Formatting {
     double value;
     const char *text;
 };
+
+void PrintTo(const Formatting &row, std::ostream *out)
+{
+    *out << row.text;
+}
 
 class SumFormatting : public testing::TestWithParam<Formatting> {};
 
