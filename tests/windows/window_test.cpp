@@ -21,10 +21,11 @@ namespace {
 
 QtMessageHandler testLog = nullptr;
 
-void logUnlessRaiseUnsupported(QtMsgType type, const QMessageLogContext &context,
-                               const QString &message)
+void logUnlessUnsupportedByOffscreen(QtMsgType type, const QMessageLogContext &context,
+                                     const QString &message)
 {
-    if (message == QLatin1String("This plugin does not support raise()"))
+    if (message == QLatin1String("This plugin does not support raise()")
+        || message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     testLog(type, context, message);
 }
@@ -35,7 +36,7 @@ void prepareWindowTests()
 {
     toolkit::installFontSubstitutes();
     QApplication::setQuitOnLastWindowClosed(false);
-    testLog = qInstallMessageHandler(logUnlessRaiseUnsupported);
+    testLog = qInstallMessageHandler(logUnlessUnsupportedByOffscreen);
 }
 
 ModalDialogWatch::ModalDialogWatch()

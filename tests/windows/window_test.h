@@ -32,7 +32,7 @@ private:
 
 // Set-up for every window test: the program's font mapping, no end of
 // the test program when its last window closes, and no log line for each
-// raise() the offscreen platform cannot perform.
+// window operation the offscreen platform cannot perform (raise...).
 void prepareWindowTests();
 
 // Finds a control of a window by its name; null when there is none.

@@ -1,0 +1,338 @@
+#include "window_test.h"
+
+#include "fault_report.h"
+#include "form1.h"
+#include "integration.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+// The calculation window at work: the option group, the blanking of the
+// result, "Calcolo" through the window, and the report of a fault.
+class CalculationWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void result_is_blanked_data();
+    void result_is_blanked();
+    void option_group_keeps_at_most_one_on();
+    void calcolo_with_no_option_on_does_nothing();
+    void worked_values_through_the_window_data();
+    void worked_values_through_the_window();
+    void fault_is_reported_and_the_next_calculation_works_data();
+    void fault_is_reported_and_the_next_calculation_works();
+    void unhandled_fault_report_names_the_fault_data();
+    void unhandled_fault_report_names_the_fault();
+    void pasted_megabyte_gives_the_read_number_or_the_report_data();
+    void pasted_megabyte_gives_the_read_number_or_the_report();
+
+private:
+    void calculate(int option, const QString &z1, const QString &z2, const QString &n = {});
+
+    std::unique_ptr<ModalDialogWatch> dialogs_;
+    std::unique_ptr<Form1> form1_;
+    QWidget *form2_ = nullptr;
+};
+
+namespace {
+
+const QString sixBlanks = QStringLiteral("      ");
+const QString sevenBlanks = QStringLiteral("       ");
+
+// cosh z from 0 to 0.001: 900 passes.
+const QString shortResult = QStringLiteral("0.0009");
+
+enum class Action {
+    ClickOtherOption,
+    TypeDigitIntoText1,
+    TypeDigitIntoText2,
+    BackspaceInText2,
+    DeleteInText1,
+    PasteIntoText1,
+    TypeDigitIntoText3,
+    TypeDigitIntoText4,
+    TypeLetterIntoText1,
+    PressEnterInText1,
+};
+
+} // namespace
+
+void CalculationWindow::initTestCase()
+{
+    prepareWindowTests();
+    dialogs_ = std::make_unique<ModalDialogWatch>();
+}
+
+void CalculationWindow::init()
+{
+    form1_ = std::make_unique<Form1>();
+    form1_->show();
+    form2_ = openForm2(*form1_);
+    QVERIFY(form2_);
+}
+
+void CalculationWindow::cleanup()
+{
+    form1_.reset();
+    const QList<SeenDialog> unexpected = dialogs_->take();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.value(0).text));
+}
+
+void CalculationWindow::calculate(int option, const QString &z1, const QString &z2,
+                                  const QString &n)
+{
+    chooseOption(form2_, option);
+    for (const char *name : {"Text1", "Text2", "Text3"})
+        control<QLineEdit>(form2_, name)->clear();
+    typeInto(form2_, "Text1", z1);
+    typeInto(form2_, "Text2", z2);
+    typeInto(form2_, "Text3", n);
+    clickButton(form2_, "Command1");
+}
+
+void CalculationWindow::result_is_blanked_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("option click") << Action::ClickOtherOption << QString();
+    QTest::newRow("digit typed into z1") << Action::TypeDigitIntoText1 << sixBlanks;
+    QTest::newRow("digit typed into z2") << Action::TypeDigitIntoText2 << sixBlanks;
+    QTest::newRow("backspace in z2") << Action::BackspaceInText2 << sixBlanks;
+    QTest::newRow("Delete in z1") << Action::DeleteInText1 << sixBlanks;
+    QTest::newRow("paste into z1") << Action::PasteIntoText1 << sixBlanks;
+    QTest::newRow("exponent changed") << Action::TypeDigitIntoText3 << shortResult;
+    QTest::newRow("n field changed") << Action::TypeDigitIntoText4 << shortResult;
+    QTest::newRow("discarded letter in z1") << Action::TypeLetterIntoText1 << shortResult;
+    QTest::newRow("Enter in z1") << Action::PressEnterInText1 << shortResult;
+}
+
+void CalculationWindow::result_is_blanked()
+{
+    QFETCH(Action, action);
+    QFETCH(QString, expected);
+    // state: a result shown
+    calculate(2, QStringLiteral("0"), QStringLiteral("0.001"));
+    QCOMPARE(label5(form2_), shortResult);
+
+    auto *text1 = control<QLineEdit>(form2_, "Text1");
+    switch (action) {
+    case Action::ClickOtherOption:
+        chooseOption(form2_, 7);
+        break;
+    case Action::TypeDigitIntoText1:
+        typeInto(form2_, "Text1", QStringLiteral("5"));
+        break;
+    case Action::TypeDigitIntoText2:
+        typeInto(form2_, "Text2", QStringLiteral("5"));
+        break;
+    case Action::BackspaceInText2:
+        QTest::keyClick(control<QLineEdit>(form2_, "Text2"), Qt::Key_Backspace);
+        break;
+    case Action::DeleteInText1:
+        text1->home(false);
+        QTest::keyClick(text1, Qt::Key_Delete);
+        break;
+    case Action::PasteIntoText1:
+        QVERIFY(pasteFromContextMenu(text1, QStringLiteral("7")));
+        break;
+    case Action::TypeDigitIntoText3:
+        typeInto(form2_, "Text3", QStringLiteral("5"));
+        break;
+    case Action::TypeDigitIntoText4:
+        typeInto(form2_, "Text4", QStringLiteral("5"));
+        break;
+    case Action::TypeLetterIntoText1:
+        typeInto(form2_, "Text1", QStringLiteral("a"));
+        break;
+    case Action::PressEnterInText1:
+        QTest::keyClick(text1, Qt::Key_Return);
+        break;
+    }
+    QCOMPARE(label5(form2_), expected);
+}
+
+void CalculationWindow::option_group_keeps_at_most_one_on()
+{
+    const QList<QRadioButton *> options = form2_->findChildren<QRadioButton *>();
+    QCOMPARE(options.size(), 8);
+    for (const int chosen : {3, 5, 8, 1}) {
+        chooseOption(form2_, chosen);
+        for (QRadioButton *option : options) {
+            const bool isChosen = option->objectName() == QStringLiteral("Option%1").arg(chosen);
+            QCOMPARE(option->isChecked(), isChosen);
+        }
+    }
+}
+
+void CalculationWindow::calcolo_with_no_option_on_does_nothing()
+{
+    auto *command1 = control<QPushButton>(form2_, "Command1");
+    // By the mouse, on the window as it opens.
+    clickButton(form2_, "Command1");
+    QCOMPARE(label5(form2_), QString());
+    // By the keyboard, with bounds typed.
+    typeInto(form2_, "Text2", QStringLiteral("1"));
+    command1->setFocus();
+    QTest::keyClick(command1, Qt::Key_Space);
+    QCOMPARE(label5(form2_), sixBlanks);
+}
+
+void CalculationWindow::worked_values_through_the_window_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("z1");
+    QTest::addColumn<QString>("z2");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("prima 0 1") << 1 << "0" << "1" << "" << "0.54308";
+    QTest::newRow("terza 0 1") << 3 << "0" << "1" << "" << "0.43378";
+    QTest::newRow("quarta 1 2") << 4 << "1" << "2" << "" << "0.49951";
+    QTest::newRow("sesta 1 2") << 6 << "1" << "2" << "" << "1.1268";
+    QTest::newRow("settima 1 2 n 0.5") << 7 << "1" << "2" << "0.5" << "2.78722";
+    QTest::newRow("ottava -1 0 n 3") << 8 << "-1" << "0" << "3" << "-0.33853";
+    QTest::newRow("seconda -1 1") << 2 << "-1" << "1" << "" << "2.35025";
+    QTest::newRow("seconda one pass") << 2 << "0" << "0.0001" << "" << "0";
+    QTest::newRow("reversed bounds") << 1 << "1" << "0" << "" << "0";
+    QTest::newRow("z1 1.2.3") << 1 << "1.2.3" << "2" << "" << "1.95139";
+}
+
+void CalculationWindow::worked_values_through_the_window()
+{
+    QFETCH(int, option);
+    QFETCH(QString, z1);
+    QFETCH(QString, z2);
+    QFETCH(QString, n);
+    QFETCH(QString, shown);
+    calculate(option, z1, z2, n);
+    QCOMPARE(label5(form2_), shown);
+    QCOMPARE(form1_->form2()->fields().passo, 0.000001);
+}
+
+void CalculationWindow::fault_is_reported_and_the_next_calculation_works_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("z1");
+    QTest::addColumn<QString>("z2");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("quarta through 0")
+        << 4 << "-0.0001" << "1" << "" << "Errore di calcolo: divisione per zero.";
+    QTest::newRow("sesta through 0")
+        << 6 << "-0.0002" << "0.0002" << "" << "Errore di calcolo: divisione per zero.";
+    QTest::newRow("prima beyond exp") << 1 << "710" << "711" << "" << "Errore di calcolo: overflow.";
+    QTest::newRow("ottava product overflow")
+        << 8 << "700" << "701" << "2" << "Errore di calcolo: overflow.";
+    QTest::newRow("settima negative base, fractional n")
+        << 7 << "-1" << "1" << "0.5" << "Errore di calcolo: operazione non valida.";
+}
+
+void CalculationWindow::fault_is_reported_and_the_next_calculation_works()
+{
+    QFETCH(int, option);
+    QFETCH(QString, z1);
+    QFETCH(QString, z2);
+    QFETCH(QString, n);
+    QFETCH(QString, report);
+
+    calculate(option, z1, z2, n);
+
+    const QList<SeenDialog> seen = dialogs_->take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.front().title, QStringLiteral("QUADRAVOLTEX"));
+    QCOMPARE(seen.front().text, report);
+    QCOMPARE(label5(form2_), sevenBlanks);
+    QVERIFY(form1_->window() && form1_->window()->isVisible());
+    QVERIFY(form2_->isVisible());
+    QCOMPARE(control<QLineEdit>(form2_, "Text1")->text(), z1);
+
+    calculate(2, QStringLiteral("0"), QStringLiteral("0.001"));
+    QCOMPARE(label5(form2_), shortResult);
+}
+
+void CalculationWindow::unhandled_fault_report_names_the_fault_data()
+{
+    QTest::addColumn<integration::Fault>("fault");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("division by zero") << integration::Fault::DivisionByZero
+                                      << "Errore di calcolo: divisione per zero.";
+    QTest::newRow("overflow") << integration::Fault::Overflow << "Errore di calcolo: overflow.";
+    QTest::newRow("invalid operation") << integration::Fault::InvalidOperation
+                                       << "Errore di calcolo: operazione non valida.";
+}
+
+void CalculationWindow::unhandled_fault_report_names_the_fault()
+{
+    QFETCH(integration::Fault, fault);
+    QFETCH(QString, report);
+    toolkit::passUnhandledFault(form2_, fault);
+    const QList<SeenDialog> seen = dialogs_->take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.front().title, QStringLiteral("QUADRAVOLTEX"));
+    QCOMPARE(seen.front().text, report);
+    QVERIFY(form2_->isVisible());
+}
+
+void CalculationWindow::pasted_megabyte_gives_the_read_number_or_the_report_data()
+{
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<QString>("z2");
+    // A megabyte of letters, other scripts, blanks and signs.
+    QString junk;
+    const QString mix = QStringLiteral("abcXYZ ,;e+E- àé€ Ωжщ 漢字 🙂\t1");
+    while (junk.size() < 1 << 20)
+        junk += mix;
+    const QString fourHundredDigits(400, u'9');
+    QTest::newRow("number then junk") << QStringLiteral("1.5") + junk << "2";
+    QTest::newRow("junk alone") << junk << "0.001";
+    QTest::newRow("400 digits then junk") << fourHundredDigits + junk << "1";
+    QTest::newRow("minus 400 digits then junk") << "-" + fourHundredDigits + junk << "1";
+    QTest::newRow("400 decimals then junk") << "0." + fourHundredDigits + junk << "1";
+}
+
+void CalculationWindow::pasted_megabyte_gives_the_read_number_or_the_report()
+{
+    QFETCH(QString, lead);
+    QFETCH(QString, z2);
+    chooseOption(form2_, 1);
+    typeInto(form2_, "Text2", z2);
+    auto *text1 = control<QLineEdit>(form2_, "Text1");
+    QVERIFY(pasteFromContextMenu(text1, lead));
+    QCOMPARE(text1->text().size(), lead.size());
+
+    clickButton(form2_, "Command1");
+
+    // What the calculation itself makes of the same texts.
+    const QByteArray z1Text = lead.toUtf8();
+    const QByteArray z2Text = z2.toUtf8();
+    integration::SumFields fields;
+    const integration::Outcome outcome = integration::integrate(
+        integration::Integrand::Sinh,
+        {std::string_view(z1Text.constData(), z1Text.size()),
+         std::string_view(z2Text.constData(), z2Text.size()), {}},
+        fields);
+    QVERIFY(outcome.fault == integration::Fault::None
+            || outcome.fault == integration::Fault::Overflow);
+    const QList<SeenDialog> seen = dialogs_->take();
+    if (outcome.fault == integration::Fault::None) {
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(label5(form2_), QString::fromStdString(integration::formatSum(fields.somma)));
+    } else {
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.front().text, QStringLiteral("Errore di calcolo: overflow."));
+        QCOMPARE(label5(form2_), sevenBlanks);
+    }
+}
+
+QTEST_MAIN(CalculationWindow)
+#include "tst_calculation_window.moc"
