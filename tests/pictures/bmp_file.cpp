@@ -1,14 +1,13 @@
 #include "bmp_file.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace {
 
 template <typename Value>
 Value field(const QByteArray &bytes, qsizetype offset)
 {
-    return qFromLittleEndian<Value>(bytes.constData() + offset);
+    return littleEndianField<Value>(bytes, offset);
 }
 
 } // namespace

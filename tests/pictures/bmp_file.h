@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QImage>
 
 #include <optional>
@@ -24,6 +25,18 @@ struct BmpFile {
     bool paddingIsZero = false;   // every row's filler bytes are zero
     QImage pixels;                // RGB32, top row first
 };
+
+// The little-endian number at `offset`; zero past the end.
+template <typename Value>
+Value littleEndianField(const QByteArray &bytes, qsizetype offset)
+{
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    in.skipRawData(int(offset));
+    Value value{};
+    in >> value;
+    return value;
+}
 
 // Reads an uncompressed 24-bit bitmap with a 40-byte header; nullopt for any
 // other file or one too short for its pixels.

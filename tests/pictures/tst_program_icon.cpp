@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
-#include <QtEndian>
 
 // The icon file: three images, their sizes and colour depths, and the
 // transparency masks that cut out the slanted window.
@@ -29,7 +28,7 @@ namespace {
 template <typename Value>
 Value field(const QByteArray &bytes, qsizetype offset)
 {
-    return qFromLittleEndian<Value>(bytes.constData() + offset);
+    return littleEndianField<Value>(bytes, offset);
 }
 
 QList<QRgb> standard16Colours()
