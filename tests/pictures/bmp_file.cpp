@@ -4,8 +4,7 @@
 
 namespace {
 
-template <typename Value>
-Value field(const QByteArray &bytes, qsizetype offset)
+template <typename Value> Value field(const QByteArray &bytes, qsizetype offset)
 {
     return littleEndianField<Value>(bytes, offset);
 }

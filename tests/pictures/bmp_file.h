@@ -21,14 +21,13 @@ struct BmpFile {
     quint32 imageSizeField = 0;
     quint32 coloursUsed = 0;
 
-    qsizetype rowSize = 0;        // bytes of one stored row, padding included
-    bool paddingIsZero = false;   // every row's filler bytes are zero
-    QImage pixels;                // RGB32, top row first
+    qsizetype rowSize = 0;      // bytes of one stored row, padding included
+    bool paddingIsZero = false; // every row's filler bytes are zero
+    QImage pixels;              // RGB32, top row first
 };
 
 // The little-endian number at `offset`; zero past the end.
-template <typename Value>
-Value littleEndianField(const QByteArray &bytes, qsizetype offset)
+template <typename Value> Value littleEndianField(const QByteArray &bytes, qsizetype offset)
 {
     QDataStream in(bytes);
     in.setByteOrder(QDataStream::LittleEndian);

@@ -8,11 +8,10 @@
 
 // The two pictures as stored: the bitmap format, their greys, and where
 // the ink of each of their parts lies.
-class PictureFiles : public QObject
-{
+class PictureFiles : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
 
     void stored_as_uncompressed_24_bit_bitmap_data();
@@ -43,7 +42,7 @@ private slots:
 
     void pictures_are_white_where_they_overlap_on_the_calculation_window();
 
-private:
+  private:
     QImage table_;
     QImage sign_;
 };
@@ -189,12 +188,11 @@ void PictureFiles::formula_table_parts_lie_at_their_places()
 {
     QFETCH(QRect, ink);
     const QRect found = inkBounds(table_, withSlack(ink));
-    QVERIFY2(nearlyAt(found, ink),
-             qPrintable(QStringLiteral("ink at x %1-%2, y %3-%4")
-                            .arg(found.left())
-                            .arg(found.right())
-                            .arg(found.top())
-                            .arg(found.bottom())));
+    QVERIFY2(nearlyAt(found, ink), qPrintable(QStringLiteral("ink at x %1-%2, y %3-%4")
+                                                  .arg(found.left())
+                                                  .arg(found.right())
+                                                  .arg(found.top())
+                                                  .arg(found.bottom())));
 }
 
 void PictureFiles::formula_table_has_no_ink_beside_its_parts()
@@ -329,7 +327,8 @@ void PictureFiles::integral_sign_is_near_black_with_few_lighter_edges()
             // A lighter pixel lies at the edge: beside white.
             bool besideWhite = false;
             for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-                besideWhite = besideWhite || sign_.pixel(QPoint(x, y) + step) == qRgb(255, 255, 255);
+                besideWhite =
+                    besideWhite || sign_.pixel(QPoint(x, y) + step) == qRgb(255, 255, 255);
             QVERIFY2(besideWhite, qPrintable(QStringLiteral("(%1, %2) inside").arg(x).arg(y)));
         }
     }

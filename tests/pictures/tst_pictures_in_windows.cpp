@@ -14,11 +14,10 @@
 
 // The pictures as the windows show them: at their places, one picture pixel
 // to one pixel, and lined up with the option buttons and the result label.
-class PicturesInWindows : public QObject
-{
+class PicturesInWindows : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -30,7 +29,7 @@ private slots:
     void equals_sign_lies_within_the_height_of_label5();
     void program_icon_is_among_the_resources();
 
-private:
+  private:
     QWidget *calculationWindow(bool reopened);
 
     QImage table_;
@@ -113,16 +112,18 @@ void PicturesInWindows::pictures_show_unscaled_at_their_places_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QPoint>("place"); // left and top in pixels, 15 twips each
-    QTest::newRow("Form1 Image1") << false << false << "Image1" << "formula_table.bmp"
-                                  << QPoint(720 / 15, 2640 / 15);
-    QTest::newRow("Form2 Image1") << true << false << "Image1" << "formula_table.bmp"
-                                  << QPoint(1800 / 15, 840 / 15);
-    QTest::newRow("Form2 Image2") << true << false << "Image2" << "integral_sign.bmp"
-                                  << QPoint(10440 / 15, 8760 / 15);
-    QTest::newRow("Form2 Image1, opened again") << true << true << "Image1" << "formula_table.bmp"
-                                                << QPoint(1800 / 15, 840 / 15);
-    QTest::newRow("Form2 Image2, opened again") << true << true << "Image2" << "integral_sign.bmp"
-                                                << QPoint(10440 / 15, 8760 / 15);
+    QTest::newRow("Form1 Image1") << false << false << "Image1"
+                                  << "formula_table.bmp" << QPoint(720 / 15, 2640 / 15);
+    QTest::newRow("Form2 Image1") << true << false << "Image1"
+                                  << "formula_table.bmp" << QPoint(1800 / 15, 840 / 15);
+    QTest::newRow("Form2 Image2") << true << false << "Image2"
+                                  << "integral_sign.bmp" << QPoint(10440 / 15, 8760 / 15);
+    QTest::newRow("Form2 Image1, opened again")
+        << true << true << "Image1"
+        << "formula_table.bmp" << QPoint(1800 / 15, 840 / 15);
+    QTest::newRow("Form2 Image2, opened again")
+        << true << true << "Image2"
+        << "integral_sign.bmp" << QPoint(10440 / 15, 8760 / 15);
 }
 
 void PicturesInWindows::pictures_show_unscaled_at_their_places()
@@ -192,9 +193,8 @@ void PicturesInWindows::equals_sign_lies_within_the_height_of_label5()
     // The bars: the black ink of the picture's right end, as the window shows it.
     const QRect equals = withSlack(partNamed(integralSignTexts(), "equals sign").ink);
     const QRect onScreen = equals.translated(image2->pos());
-    const QRect bars = inkBounds(screenOf(form2), onScreen, [](QRgb pixel) {
-        return (pixel & 0xffffff) == 0;
-    });
+    const QRect bars =
+        inkBounds(screenOf(form2), onScreen, [](QRgb pixel) { return (pixel & 0xffffff) == 0; });
     QVERIFY(!bars.isNull());
     QCOMPARE(bars.height(), 6);
     QVERIFY(bars.top() >= label5->geometry().top());

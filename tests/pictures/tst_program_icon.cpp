@@ -7,11 +7,10 @@
 
 // The icon file: three images, their sizes and colour depths, and the
 // transparency masks that cut out the slanted window.
-class ProgramIcon : public QObject
-{
+class ProgramIcon : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void holds_three_images();
     void images_have_their_sizes_and_colour_depths_data();
@@ -19,24 +18,23 @@ private slots:
     void qt_reads_each_image_with_its_mask_data();
     void qt_reads_each_image_with_its_mask();
 
-private:
+  private:
     QByteArray icon_;
 };
 
 namespace {
 
-template <typename Value>
-Value field(const QByteArray &bytes, qsizetype offset)
+template <typename Value> Value field(const QByteArray &bytes, qsizetype offset)
 {
     return littleEndianField<Value>(bytes, offset);
 }
 
 QList<QRgb> standard16Colours()
 {
-    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-            qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-            qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-            qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
 int rowBytes(int width, int bits)

@@ -29,7 +29,7 @@ QRectF glyphInk(const QRawFont &font, QChar character)
 // and dz in italics; "," is a thin space, "int" an integral sign, "z^e" z to the
 // power e, "z/2" a stacked fraction; "=" and "-" bring their own spaces.
 class FormulaSetter {
-public:
+  public:
     explicit FormulaSetter(const Faces &faces) : faces_(faces)
     {
         // Letters reach 16 pixels from the top of an ascender to the baseline.
@@ -70,7 +70,7 @@ public:
         return line;
     }
 
-private:
+  private:
     void sign(TypeLine &line, const QString &text, qreal around) const
     {
         line.space(around);
@@ -135,9 +135,9 @@ private:
         const qreal gap = size_ * 0.1;
         const qreal width = std::max(numeratorWidth, denominatorWidth) + size_ * 0.2;
         Drawing fraction;
-        fraction.add(numerator.translated((width - numeratorWidth) / 2,
-                                          -axis - rule / 2 - gap -
-                                              numerator.edged.boundingRect().bottom()));
+        fraction.add(
+            numerator.translated((width - numeratorWidth) / 2,
+                                 -axis - rule / 2 - gap - numerator.edged.boundingRect().bottom()));
         fraction.add(denominator.translated((width - denominatorWidth) / 2,
                                             -axis + rule / 2 + gap -
                                                 denominator.edged.boundingRect().top()));
@@ -158,9 +158,9 @@ private:
 };
 
 struct Row {
-    QString label;    // "^n" marks the raised n
+    QString label; // "^n" marks the raised n
     QRect labelInk;
-    QString formula;  // in the notation of FormulaSetter
+    QString formula; // in the notation of FormulaSetter
     QRect formulaInk;
 };
 
@@ -191,7 +191,7 @@ const QList<Row> &rows()
 
 // The headings and labels: bold, solid black.
 class LabelSetter {
-public:
+  public:
     explicit LabelSetter(const Faces &faces)
         : bold_(solidFont(Faces::family(), 19, true)),
           raisedN_(atSize(faces.italic, bold_.pixelSize() * 0.8))
@@ -231,7 +231,7 @@ public:
 
     qreal size() const { return bold_.pixelSize(); }
 
-private:
+  private:
     QFont bold_;
     QRawFont raisedN_;
 };
@@ -252,9 +252,10 @@ QImage drawFormulaTable(const Faces &faces)
     QImage table(tableSize, QImage::Format_Grayscale8);
     table.fill(255);
     const LabelSetter labels(faces);
-    placeLine(table, labels.heading(QStringLiteral("funzioni")), inkBox(23, 86, 8, 19), Anchor::Top);
-    placeLine(table, labels.heading(QStringLiteral("integrali indefiniti")), inkBox(222, 365, 6, 21),
+    placeLine(table, labels.heading(QStringLiteral("funzioni")), inkBox(23, 86, 8, 19),
               Anchor::Top);
+    placeLine(table, labels.heading(QStringLiteral("integrali indefiniti")),
+              inkBox(222, 365, 6, 21), Anchor::Top);
 
     const FormulaSetter formulas(faces);
     for (const Row &row : rows()) {

@@ -29,8 +29,7 @@ int rowBytes(int width, int bits)
 }
 
 // Packs rows of `bits`-bit values, bottom row first, each row padded to 4 bytes.
-template <typename Value>
-QByteArray packRows(const QImage &image, int bits, Value value)
+template <typename Value> QByteArray packRows(const QImage &image, int bits, Value value)
 {
     QByteArray rows;
     for (int y = image.height() - 1; y >= 0; --y) {
@@ -52,9 +51,8 @@ QByteArray encodeImage(const IconImage &icon)
     const QList<QRgb> colours = image.colorTable();
     const auto hidden = [&](int x, int y) { return icon.mask.pixelIndex(x, y) == 1; };
     // Hidden pixels take colour 0, so that the mask alone decides them.
-    const QByteArray pixels = packRows(image, bits, [&](int x, int y) {
-        return hidden(x, y) ? 0 : image.pixelIndex(x, y);
-    });
+    const QByteArray pixels = packRows(
+        image, bits, [&](int x, int y) { return hidden(x, y) ? 0 : image.pixelIndex(x, y); });
     const QByteArray mask = packRows(image, 1, [&](int x, int y) { return hidden(x, y) ? 1 : 0; });
 
     QByteArray out;

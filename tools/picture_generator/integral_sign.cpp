@@ -40,7 +40,7 @@ void drawSign(QImage &picture)
                 line[x] = signGrey;
         }
     }
-    const QList<QPoint> corners{{34, 24}, {49, 24}, {44, 32}, {49, 32}, {31, 47}, {41, 47},
+    const QList<QPoint> corners{{34, 24}, {49, 24}, {44, 32},  {49, 32},  {31, 47},  {41, 47},
                                 {30, 95}, {40, 95}, {19, 106}, {24, 106}, {19, 112}, {38, 110}};
     for (const QPoint &corner : corners)
         picture.scanLine(corner.y())[corner.x()] = cornerGrey;

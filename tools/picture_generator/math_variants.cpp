@@ -6,7 +6,7 @@ namespace {
 
 // Big-endian reads that stay inside the table: a short table reads as zeros.
 class TableReader {
-public:
+  public:
     explicit TableReader(const QByteArray &table) : table_(table) {}
 
     quint16 u16(qsizetype offset) const
@@ -16,7 +16,7 @@ public:
         return qFromBigEndian<quint16>(table_.constData() + offset);
     }
 
-private:
+  private:
     const QByteArray &table_;
 };
 

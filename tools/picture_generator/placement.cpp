@@ -11,35 +11,24 @@ Fitted render(const InkBuilder &build, qreal parameter)
     return {std::move(greys), ink};
 }
 
+} // namespace
+
 // Ink extents change by whole pixels, so a few corrected guesses settle on the wanted one.
-Fitted fit(const InkBuilder &build, qreal parameter, qreal perPixel, int wanted,
-           int (*measure)(const QRect &))
+Fitted fitToWidth(const InkBuilder &build, qreal parameter, qreal perPixel, int wanted)
 {
     Fitted current = render(build, parameter);
     Fitted best = current;
     if (perPixel == 0 || !std::isfinite(perPixel))
         return best;
-    for (int attempt = 0; attempt < 12 && measure(best.ink) != wanted; ++attempt) {
+    for (int attempt = 0; attempt < 12 && best.ink.width() != wanted; ++attempt) {
         // Halve the step on later tries so that the guesses cannot swing for ever.
         const qreal damping = attempt < 6 ? 1.0 : std::pow(2.0, attempt - 5);
-        parameter += (wanted - measure(current.ink)) * perPixel / damping;
+        parameter += (wanted - current.ink.width()) * perPixel / damping;
         current = render(build, parameter);
-        if (std::abs(wanted - measure(current.ink)) < std::abs(wanted - measure(best.ink)))
+        if (std::abs(wanted - current.ink.width()) < std::abs(wanted - best.ink.width()))
             best = current;
     }
     return best;
-}
-
-} // namespace
-
-Fitted fitToWidth(const InkBuilder &build, qreal start, qreal perPixel, int width)
-{
-    return fit(build, start, perPixel, width, [](const QRect &ink) { return ink.width(); });
-}
-
-Fitted fitToHeight(const InkBuilder &build, qreal start, qreal perPixel, int height)
-{
-    return fit(build, start, perPixel, height, [](const QRect &ink) { return ink.height(); });
 }
 
 void place(QImage &picture, const Fitted &fitted, const QRect &inkBox, Anchor anchor)

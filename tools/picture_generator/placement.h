@@ -19,9 +19,6 @@ struct Fitted {
 // `perPixel` is about how much the parameter changes the width by one pixel.
 Fitted fitToWidth(const InkBuilder &build, qreal start, qreal perPixel, int width);
 
-// Renders `build` with its parameter tuned until the ink is `height` pixels tall.
-Fitted fitToHeight(const InkBuilder &build, qreal start, qreal perPixel, int height);
-
 enum class Anchor { Top, Bottom };
 
 // Lays fitted ink onto the picture, shifted by whole pixels so that its ink box

@@ -8,10 +8,10 @@ namespace {
 const QList<QRgb> &standardColours()
 {
     static const QList<QRgb> colours{
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255),
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
     };
     return colours;
 }
@@ -76,7 +76,8 @@ int twoColourIndex(Colour colour, int x, int y)
 IconImage drawProgramIcon(int size, IconColours colours)
 {
     const Geometry g = geometryFor(size);
-    IconImage icon{QImage(size, size, QImage::Format_Indexed8), QImage(size, size, QImage::Format_Mono)};
+    IconImage icon{QImage(size, size, QImage::Format_Indexed8),
+                   QImage(size, size, QImage::Format_Mono)};
     if (colours == IconColours::Two)
         icon.pixels.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     else

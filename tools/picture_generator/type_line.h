@@ -26,7 +26,7 @@ Drawing textInk(const QRawFont &font, const QString &text, qreal *advance = null
 // Boxes of ink set side by side on one baseline (y = 0) from x = 0, with glue
 // between them: a glue is `natural` wide and grows by `weight` per unit of stretch.
 class TypeLine {
-public:
+  public:
     void text(const QRawFont &font, const QString &text, qreal raise = 0);
     void text(const QFont &solidFont, const QString &text);
     void box(const Drawing &ink, qreal advance);
@@ -36,7 +36,7 @@ public:
     Drawing set(qreal stretch = 0) const;
     qreal weight() const;
 
-private:
+  private:
     struct Item {
         Drawing ink;
         qreal advance = 0;
