@@ -51,7 +51,7 @@ const QString resultShown = QStringLiteral("0.54308");
 // X11 keyboard sends with it. A synthesised QTest event for the same key
 // carries the text QTest derives from the key instead ("v" for Ctrl+V).
 struct Key {
-    const char *name;
+    QByteArray name;
     int key;
     Qt::KeyboardModifiers modifiers;
     QString x11Text;
@@ -70,8 +70,7 @@ QList<KeyRow> keyRows()
 {
     QList<KeyRow> rows;
     for (const QChar c : QStringLiteral("-+.0123456789")) {
-        const QByteArray name = "typed " + QByteArray(1, char(c.unicode()));
-        rows.append({{qstrdup(name.constData()), c.unicode(), {}, QString(c)},
+        rows.append({{"typed " + QByteArray(1, char(c.unicode())), c.unicode(), {}, QString(c)},
                      false, "1" + QString(c) + "2", 2});
     }
     const auto discarded = [&](Key key) { rows.append({key, false, "12", 1}); };
@@ -161,7 +160,7 @@ void KeyFilter::typed_key_data()
         for (const bool asX11 : {false, true}) {
             for (int row = 0; row < rows.size(); ++row) {
                 QTest::addRow("%s, %s, %s", qPrintable(name), asX11 ? "X11" : "QTest",
-                              rows[row].key.name)
+                              rows[row].key.name.constData())
                     << name << asX11 << row;
             }
         }
