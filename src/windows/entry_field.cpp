@@ -15,8 +15,7 @@ constexpr qint16 backspaceCode = 8;
 
 } // namespace
 
-EntryField::EntryField(QWidget *parent)
-    : QLineEdit(parent)
+EntryField::EntryField(QWidget *parent) : QLineEdit(parent)
 {
     // Text of any length, a pasted megabyte included.
     setMaxLength(std::numeric_limits<int>::max());

@@ -11,9 +11,8 @@ class QWidget;
 // The start window. It holds the program's one reference to the
 // calculation window: empty until its button is first clicked, then kept
 // for the whole run.
-class Form1
-{
-public:
+class Form1 {
+  public:
     Form1() = default;
     ~Form1();
     Form1(const Form1 &) = delete;
@@ -28,7 +27,7 @@ public:
     // The one calculation window, or null before the first click.
     Form2 *form2() const { return form2_.get(); }
 
-private:
+  private:
     void command1Click();
 
     QPointer<QWidget> window_;

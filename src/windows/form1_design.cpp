@@ -14,6 +14,7 @@ constexpr FontDesign verdana18{"Verdana", 18.0};
 constexpr std::optional<FontDesign> windowFont = std::nullopt;
 constexpr std::optional<Colour> none = std::nullopt;
 
+// clang-format off
 // name, kind, left, top, width, height, text, font, text colour, background,
 // border, sizes itself, tab index
 constexpr std::array controls{
@@ -24,6 +25,7 @@ constexpr std::array controls{
     ControlDesign{"Label3", Label, 13080, 8040, 1020, 240, "Integrali iperbolici", sans975, buttonText, buttonFace, false, true, 1},
     ControlDesign{"Label2", Label, 240, 1920, 12180, 435, "Per il calcolo rapido degli integrali delle  funzioni iperboliche", verdana18, buttonText, buttonFace, false, true, 0},
 };
+// clang-format on
 
 } // namespace
 

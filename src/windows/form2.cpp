@@ -18,8 +18,7 @@ namespace {
 const QString sixBlanks = QStringLiteral("      ");
 const QString sevenBlanks = QStringLiteral("       ");
 
-template <typename Control>
-Control *control(QWidget *window, const char *name)
+template <typename Control> Control *control(QWidget *window, const char *name)
 {
     auto *found = window->findChild<Control *>(QString::fromLatin1(name));
     Q_ASSERT(found);
@@ -100,8 +99,8 @@ void Form2::command1Click()
 {
     using Routine = integration::Fault (Form2::*)();
     static constexpr std::array<Routine, 8> routines{
-        &Form2::prima, &Form2::seconda, &Form2::terza, &Form2::quarta,
-        &Form2::quinta, &Form2::sesta, &Form2::settima, &Form2::ottava};
+        &Form2::prima,  &Form2::seconda, &Form2::terza,   &Form2::quarta,
+        &Form2::quinta, &Form2::sesta,   &Form2::settima, &Form2::ottava};
     // Every button is tested in turn; the group lets at most one be on.
     for (std::size_t k = 0; k < routines.size(); ++k) {
         if (!controls_.options[k]->isChecked())
@@ -132,11 +131,42 @@ integration::Fault Form2::integrate(integration::Integrand integrand)
     return integration::Fault::None;
 }
 
-integration::Fault Form2::prima() { return integrate(integration::Integrand::Sinh); }
-integration::Fault Form2::seconda() { return integrate(integration::Integrand::Cosh); }
-integration::Fault Form2::terza() { return integrate(integration::Integrand::Tanh); }
-integration::Fault Form2::quarta() { return integrate(integration::Integrand::Csch); }
-integration::Fault Form2::quinta() { return integrate(integration::Integrand::Sech); }
-integration::Fault Form2::sesta() { return integrate(integration::Integrand::Coth); }
-integration::Fault Form2::settima() { return integrate(integration::Integrand::PowerSinh); }
-integration::Fault Form2::ottava() { return integrate(integration::Integrand::PowerCosh); }
+integration::Fault Form2::prima()
+{
+    return integrate(integration::Integrand::Sinh);
+}
+
+integration::Fault Form2::seconda()
+{
+    return integrate(integration::Integrand::Cosh);
+}
+
+integration::Fault Form2::terza()
+{
+    return integrate(integration::Integrand::Tanh);
+}
+
+integration::Fault Form2::quarta()
+{
+    return integrate(integration::Integrand::Csch);
+}
+
+integration::Fault Form2::quinta()
+{
+    return integrate(integration::Integrand::Sech);
+}
+
+integration::Fault Form2::sesta()
+{
+    return integrate(integration::Integrand::Coth);
+}
+
+integration::Fault Form2::settima()
+{
+    return integrate(integration::Integrand::PowerSinh);
+}
+
+integration::Fault Form2::ottava()
+{
+    return integrate(integration::Integrand::PowerCosh);
+}

@@ -19,9 +19,8 @@ class EntryField;
 // four number fields the eight routines share; its window is built from
 // the design each time it is shown while not open, and discarded with all
 // its controls when the user closes it.
-class Form2
-{
-public:
+class Form2 {
+  public:
     Form2() = default;
     ~Form2();
     Form2(const Form2 &) = delete;
@@ -47,7 +46,7 @@ public:
     integration::Fault settima();
     integration::Fault ottava();
 
-private:
+  private:
     struct Controls {
         std::array<QRadioButton *, 8> options{};
         toolkit::EntryField *text1 = nullptr;

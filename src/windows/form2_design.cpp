@@ -12,6 +12,7 @@ constexpr FontDesign sans12{"MS Sans Serif", 12.0};
 constexpr std::optional<FontDesign> windowFont = std::nullopt;
 constexpr std::optional<Colour> none = std::nullopt;
 
+// clang-format off
 // name, kind, left, top, width, height, text, font, text colour, background,
 // border, sizes itself, tab index
 constexpr std::array controls{
@@ -37,6 +38,7 @@ constexpr std::array controls{
     ControlDesign{"Label3", Label, 3960, 9360, 4470, 300, "z2 : estremo superiore d'integrazione", windowFont, buttonText, lightGrey, false, true, 3},
     ControlDesign{"Label1", Label, 120, 240, 10395, 360, "GLI INTEGRALI INDEFINITI E DEFINITI DELLLE FUNZIONI  IPERBOLICHE", sans135, blue, lightGrey, false, true, 1},
 };
+// clang-format on
 
 } // namespace
 

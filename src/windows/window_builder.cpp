@@ -25,8 +25,8 @@ namespace {
 
 QRect pixelRect(const ControlDesign &control)
 {
-    return {twipsToPixels(control.left), twipsToPixels(control.top),
-            twipsToPixels(control.width), twipsToPixels(control.height)};
+    return {twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
+            twipsToPixels(control.height)};
 }
 
 QColor colourOf(const Colour &colour, const QPalette &systemColours)
@@ -63,8 +63,8 @@ QPalette::ColorRole textRoleOf(ControlKind kind)
 
 bool takesFocus(ControlKind kind)
 {
-    return kind == ControlKind::PushButton || kind == ControlKind::OptionButton
-           || kind == ControlKind::EntryField;
+    return kind == ControlKind::PushButton || kind == ControlKind::OptionButton ||
+           kind == ControlKind::EntryField;
 }
 
 QWidget *createControl(const ControlDesign &design, QWidget *window)
@@ -115,8 +115,8 @@ void applyDesign(QWidget *control, const ControlDesign &design, const QPalette &
     if (design.background)
         palette.setColor(control->backgroundRole(), colourOf(*design.background, systemColours));
     control->setPalette(palette);
-    control->setAutoFillBackground(design.kind != ControlKind::PushButton
-                                   && design.kind != ControlKind::EntryField);
+    control->setAutoFillBackground(design.kind != ControlKind::PushButton &&
+                                   design.kind != ControlKind::EntryField);
 
     QRect place = pixelRect(design);
     if (design.autoSize)

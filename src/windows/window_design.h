@@ -46,8 +46,8 @@ struct ControlDesign {
     int top;
     int width;
     int height;
-    const char *text; // caption, designed text, or the picture's resource path
-    std::optional<FontDesign> font; // none: the window's font
+    const char *text;                 // caption, designed text, or the picture's resource path
+    std::optional<FontDesign> font;   // none: the window's font
     std::optional<Colour> foreground; // none: the toolkit's default
     std::optional<Colour> background;
     bool border = false;   // labels: a single-line border
@@ -61,7 +61,7 @@ struct WindowDesign {
     int clientWidth; // when restored from maximised
     int clientHeight;
     Colour background;
-    std::optional<FontDesign> font; // of the controls that have none of their own
+    std::optional<FontDesign> font;          // of the controls that have none of their own
     std::span<const ControlDesign> controls; // in design order, later ones on top
 };
 

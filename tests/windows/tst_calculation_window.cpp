@@ -15,11 +15,10 @@
 
 // The calculation window at work: the option group, the blanking of the
 // result, "Calcolo" through the window, and the report of a fault.
-class CalculationWindow : public QObject
-{
+class CalculationWindow : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -37,7 +36,7 @@ private slots:
     void pasted_megabyte_gives_the_read_number_or_the_report_data();
     void pasted_megabyte_gives_the_read_number_or_the_report();
 
-private:
+  private:
     void calculate(int option, const QString &z1, const QString &z2, const QString &n = {});
 
     std::unique_ptr<ModalDialogWatch> dialogs_;
@@ -195,16 +194,46 @@ void CalculationWindow::worked_values_through_the_window_data()
     QTest::addColumn<QString>("z2");
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("prima 0 1") << 1 << "0" << "1" << "" << "0.54308";
-    QTest::newRow("terza 0 1") << 3 << "0" << "1" << "" << "0.43378";
-    QTest::newRow("quarta 1 2") << 4 << "1" << "2" << "" << "0.49951";
-    QTest::newRow("sesta 1 2") << 6 << "1" << "2" << "" << "1.1268";
-    QTest::newRow("settima 1 2 n 0.5") << 7 << "1" << "2" << "0.5" << "2.78722";
-    QTest::newRow("ottava -1 0 n 3") << 8 << "-1" << "0" << "3" << "-0.33853";
-    QTest::newRow("seconda -1 1") << 2 << "-1" << "1" << "" << "2.35025";
-    QTest::newRow("seconda one pass") << 2 << "0" << "0.0001" << "" << "0";
-    QTest::newRow("reversed bounds") << 1 << "1" << "0" << "" << "0";
-    QTest::newRow("z1 1.2.3") << 1 << "1.2.3" << "2" << "" << "1.95139";
+    QTest::newRow("prima 0 1") << 1 << "0"
+                               << "1"
+                               << ""
+                               << "0.54308";
+    QTest::newRow("terza 0 1") << 3 << "0"
+                               << "1"
+                               << ""
+                               << "0.43378";
+    QTest::newRow("quarta 1 2") << 4 << "1"
+                                << "2"
+                                << ""
+                                << "0.49951";
+    QTest::newRow("sesta 1 2") << 6 << "1"
+                               << "2"
+                               << ""
+                               << "1.1268";
+    QTest::newRow("settima 1 2 n 0.5") << 7 << "1"
+                                       << "2"
+                                       << "0.5"
+                                       << "2.78722";
+    QTest::newRow("ottava -1 0 n 3") << 8 << "-1"
+                                     << "0"
+                                     << "3"
+                                     << "-0.33853";
+    QTest::newRow("seconda -1 1") << 2 << "-1"
+                                  << "1"
+                                  << ""
+                                  << "2.35025";
+    QTest::newRow("seconda one pass") << 2 << "0"
+                                      << "0.0001"
+                                      << ""
+                                      << "0";
+    QTest::newRow("reversed bounds") << 1 << "1"
+                                     << "0"
+                                     << ""
+                                     << "0";
+    QTest::newRow("z1 1.2.3") << 1 << "1.2.3"
+                              << "2"
+                              << ""
+                              << "1.95139";
 }
 
 void CalculationWindow::worked_values_through_the_window()
@@ -226,15 +255,27 @@ void CalculationWindow::fault_is_reported_and_the_next_calculation_works_data()
     QTest::addColumn<QString>("z2");
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("report");
-    QTest::newRow("quarta through 0")
-        << 4 << "-0.0001" << "1" << "" << "Errore di calcolo: divisione per zero.";
-    QTest::newRow("sesta through 0")
-        << 6 << "-0.0002" << "0.0002" << "" << "Errore di calcolo: divisione per zero.";
-    QTest::newRow("prima beyond exp") << 1 << "710" << "711" << "" << "Errore di calcolo: overflow.";
-    QTest::newRow("ottava product overflow")
-        << 8 << "700" << "701" << "2" << "Errore di calcolo: overflow.";
+    QTest::newRow("quarta through 0") << 4 << "-0.0001"
+                                      << "1"
+                                      << ""
+                                      << "Errore di calcolo: divisione per zero.";
+    QTest::newRow("sesta through 0") << 6 << "-0.0002"
+                                     << "0.0002"
+                                     << ""
+                                     << "Errore di calcolo: divisione per zero.";
+    QTest::newRow("prima beyond exp") << 1 << "710"
+                                      << "711"
+                                      << ""
+                                      << "Errore di calcolo: overflow.";
+    QTest::newRow("ottava product overflow") << 8 << "700"
+                                             << "701"
+                                             << "2"
+                                             << "Errore di calcolo: overflow.";
     QTest::newRow("settima negative base, fractional n")
-        << 7 << "-1" << "1" << "0.5" << "Errore di calcolo: operazione non valida.";
+        << 7 << "-1"
+        << "1"
+        << "0.5"
+        << "Errore di calcolo: operazione non valida.";
 }
 
 void CalculationWindow::fault_is_reported_and_the_next_calculation_works()
@@ -264,11 +305,11 @@ void CalculationWindow::unhandled_fault_report_names_the_fault_data()
 {
     QTest::addColumn<integration::Fault>("fault");
     QTest::addColumn<QString>("report");
-    QTest::newRow("division by zero") << integration::Fault::DivisionByZero
-                                      << "Errore di calcolo: divisione per zero.";
+    QTest::newRow("division by zero")
+        << integration::Fault::DivisionByZero << "Errore di calcolo: divisione per zero.";
     QTest::newRow("overflow") << integration::Fault::Overflow << "Errore di calcolo: overflow.";
-    QTest::newRow("invalid operation") << integration::Fault::InvalidOperation
-                                       << "Errore di calcolo: operazione non valida.";
+    QTest::newRow("invalid operation")
+        << integration::Fault::InvalidOperation << "Errore di calcolo: operazione non valida.";
 }
 
 void CalculationWindow::unhandled_fault_report_names_the_fault()
@@ -316,13 +357,14 @@ void CalculationWindow::pasted_megabyte_gives_the_read_number_or_the_report()
     const QByteArray z1Text = lead.toUtf8();
     const QByteArray z2Text = z2.toUtf8();
     integration::SumFields fields;
-    const integration::Outcome outcome = integration::integrate(
-        integration::Integrand::Sinh,
-        {std::string_view(z1Text.constData(), z1Text.size()),
-         std::string_view(z2Text.constData(), z2Text.size()), {}},
-        fields);
-    QVERIFY(outcome.fault == integration::Fault::None
-            || outcome.fault == integration::Fault::Overflow);
+    const integration::Outcome outcome =
+        integration::integrate(integration::Integrand::Sinh,
+                               {std::string_view(z1Text.constData(), z1Text.size()),
+                                std::string_view(z2Text.constData(), z2Text.size()),
+                                {}},
+                               fields);
+    QVERIFY(outcome.fault == integration::Fault::None ||
+            outcome.fault == integration::Fault::Overflow);
     const QList<SeenDialog> seen = dialogs_->take();
     if (outcome.fault == integration::Fault::None) {
         QVERIFY(seen.isEmpty());

@@ -15,11 +15,10 @@
 // What the four entry fields of the calculation window take from the
 // keyboard: digits, signs, the decimal point and backspace; every other
 // typed character is discarded, and keys that type nothing work as usual.
-class KeyFilter : public QObject
-{
+class KeyFilter : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
@@ -33,7 +32,7 @@ private slots:
     void characters_from_an_input_method_are_filtered();
     void designed_text_of_text4_can_be_erased();
 
-private:
+  private:
     toolkit::EntryField *field(const QString &name) const;
 
     std::unique_ptr<ModalDialogWatch> dialogs_;
@@ -61,9 +60,9 @@ enum class Expect { Taken, Discarded, Moves };
 
 struct KeyRow {
     Key key;
-    bool selectAll;        // the field's whole text selected first
-    QString expectedText;  // from "12" with the caret between 1 and 2
-    int expectedCursor;    // -1: not checked
+    bool selectAll;       // the field's whole text selected first
+    QString expectedText; // from "12" with the caret between 1 and 2
+    int expectedCursor;   // -1: not checked
 };
 
 QList<KeyRow> keyRows()
@@ -71,7 +70,9 @@ QList<KeyRow> keyRows()
     QList<KeyRow> rows;
     for (const QChar c : QStringLiteral("-+.0123456789")) {
         rows.append({{"typed " + QByteArray(1, char(c.unicode())), c.unicode(), {}, QString(c)},
-                     false, "1" + QString(c) + "2", 2});
+                     false,
+                     "1" + QString(c) + "2",
+                     2});
     }
     const auto discarded = [&](Key key) { rows.append({key, false, "12", 1}); };
     rows.append({{"Backspace", Qt::Key_Backspace, {}, "\b"}, false, "2", 0});

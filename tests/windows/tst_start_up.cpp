@@ -13,11 +13,10 @@
 
 // The start window, the one calculation window it opens, and the end of
 // the program.
-class StartUp : public QObject
-{
+class StartUp : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -31,7 +30,7 @@ private slots:
     void program_ends_when_no_window_is_left();
     void opening_and_closing_many_times_leaves_no_window_behind();
 
-private:
+  private:
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<ModalDialogWatch> dialogs_;
 };

@@ -14,11 +14,10 @@
 
 // Both windows as they open: every control at its designed place, with
 // its text, font and colours; focus and tab order; the fixed layout.
-class WindowDesign : public QObject
-{
+class WindowDesign : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
@@ -34,7 +33,7 @@ private slots:
     void tab_moves_through_the_fields_by_tab_index();
     void start_window_button_is_its_only_focusable_control();
 
-private:
+  private:
     QWidget *window(const QString &name) const;
 
     std::unique_ptr<ModalDialogWatch> dialogs_;
@@ -131,52 +130,71 @@ void WindowDesign::control_stands_as_designed_data()
         const QByteArray name = "Option" + QByteArray::number(k);
         row("Form2", name.constData())
             << "QRadioButton" << QRect(720, optionTops[k - 1].toInt(), 735, 360)
-            << QString::number(k) << sans << 13.5 << "blue" << "light grey" << false;
+            << QString::number(k) << sans << 13.5 << "blue"
+            << "light grey" << false;
     }
     row("Form2", "Text4") << "QLineEdit" << QRect(1440, 9240, 615, 480) << "  n" << sans << 13.5
-                          << "window text" << "window" << false;
+                          << "window text"
+                          << "window" << false;
     row("Form2", "Text3") << "QLineEdit" << QRect(2280, 9240, 855, 495) << "" << sans << 13.5
-                          << "window text" << "window" << false;
+                          << "window text"
+                          << "window" << false;
     row("Form2", "Text2") << "QLineEdit" << QRect(8520, 9240, 855, 495) << "" << sans << 13.5
-                          << "window text" << "window" << false;
+                          << "window text"
+                          << "window" << false;
     row("Form2", "Text1") << "QLineEdit" << QRect(8520, 9840, 855, 495) << "" << sans << 13.5
-                          << "window text" << "window" << false;
-    row("Form2", "Command1") << "QPushButton" << QRect(12720, 8400, 2055, 495) << "Calcolo"
-                             << sans << 13.5 << "button text" << "button face" << false;
-    row("Form2", "Image1") << "QLabel" << QRect(1800, 840, 9450, 8205) << "" << "" << 0.0
-                           << "" << "" << false;
-    row("Form2", "Image2") << "QLabel" << QRect(10440, 8760, 1965, 2085) << "" << "" << 0.0
-                           << "" << "" << false;
-    row("Form2", "Label10") << "QLabel" << QRect(240, 840, 1200, 300) << "Selezione" << sans
-                            << 12.0 << "button text" << "button face" << true;
+                          << "window text"
+                          << "window" << false;
+    row("Form2", "Command1") << "QPushButton" << QRect(12720, 8400, 2055, 495) << "Calcolo" << sans
+                             << 13.5 << "button text"
+                             << "button face" << false;
+    row("Form2", "Image1") << "QLabel" << QRect(1800, 840, 9450, 8205) << ""
+                           << "" << 0.0 << ""
+                           << "" << false;
+    row("Form2", "Image2") << "QLabel" << QRect(10440, 8760, 1965, 2085) << ""
+                           << "" << 0.0 << ""
+                           << "" << false;
+    row("Form2", "Label10") << "QLabel" << QRect(240, 840, 1200, 300) << "Selezione" << sans << 12.0
+                            << "button text"
+                            << "button face" << true;
     row("Form2", "Label2") << "QLabel" << QRect(12600, 9120, 2340, 360) << "Integrale definito"
-                           << sans << 13.5 << "blue" << "button face" << true;
+                           << sans << 13.5 << "blue"
+                           << "button face" << true;
     row("Form2", "Label5") << "QLabel" << QRect(12600, 9600, 2175, 420) << "" << sans << 13.5
-                           << "blue" << "button face" << false;
+                           << "blue"
+                           << "button face" << false;
     row("Form2", "Label4") << "QLabel" << QRect(3960, 9960, 4335, 300)
                            << "z1 : estremo inferiore d'integrazione" << sans << 12.0
-                           << "button text" << "light grey" << true;
+                           << "button text"
+                           << "light grey" << true;
     row("Form2", "Label3") << "QLabel" << QRect(3960, 9360, 4470, 300)
                            << "z2 : estremo superiore d'integrazione" << sans << 12.0
-                           << "button text" << "light grey" << true;
+                           << "button text"
+                           << "light grey" << true;
     row("Form2", "Label1") << "QLabel" << QRect(120, 240, 10395, 360)
                            << "GLI INTEGRALI INDEFINITI E DEFINITI DELLLE FUNZIONI  IPERBOLICHE"
-                           << sans << 13.5 << "blue" << "light grey" << true;
+                           << sans << 13.5 << "blue"
+                           << "light grey" << true;
 
     row("Form1", "Command1") << "QPushButton" << QRect(11880, 2760, 3255, 735)
                              << "Selezione e calcoli" << sans << 13.5 << "button text"
                              << "button face" << false;
-    row("Form1", "Image1") << "QLabel" << QRect(720, 2640, 9450, 8205) << "" << "" << 0.0 << ""
+    row("Form1", "Image1") << "QLabel" << QRect(720, 2640, 9450, 8205) << ""
+                           << "" << 0.0 << ""
                            << "" << false;
-    row("Form1", "Label4") << "QLabel" << QRect(12960, 1200, 855, 495) << "1.0.0.0" << sans
-                           << 13.5 << "blue" << "button face" << false;
+    row("Form1", "Label4") << "QLabel" << QRect(12960, 1200, 855, 495) << "1.0.0.0" << sans << 13.5
+                           << "blue"
+                           << "button face" << false;
     row("Form1", "Label1") << "QLabel" << QRect(0, 0, 13455, 1740) << "QUADRAVOLTEX " << verdana
-                           << 72.0 << "blue" << "button face" << true;
+                           << 72.0 << "blue"
+                           << "button face" << true;
     row("Form1", "Label3") << "QLabel" << QRect(13080, 8040, 1020, 240) << "Integrali iperbolici"
-                           << sans << 9.75 << "button text" << "button face" << true;
+                           << sans << 9.75 << "button text"
+                           << "button face" << true;
     row("Form1", "Label2") << "QLabel" << QRect(240, 1920, 12180, 435)
                            << "Per il calcolo rapido degli integrali delle  funzioni iperboliche"
-                           << verdana << 18.0 << "button text" << "button face" << true;
+                           << verdana << 18.0 << "button text"
+                           << "button face" << true;
 }
 
 void WindowDesign::control_stands_as_designed()
@@ -234,8 +252,12 @@ void WindowDesign::window_opens_as_designed_data()
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("background");
-    QTest::newRow("Form1") << "Form1" << "Form1" << "button face";
-    QTest::newRow("Form2") << "Form2" << "combo1." << "light grey";
+    QTest::newRow("Form1") << "Form1"
+                           << "Form1"
+                           << "button face";
+    QTest::newRow("Form2") << "Form2"
+                           << "combo1."
+                           << "light grey";
 }
 
 void WindowDesign::window_opens_as_designed()

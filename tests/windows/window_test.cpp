@@ -24,8 +24,8 @@ QtMessageHandler testLog = nullptr;
 void logUnlessUnsupportedByOffscreen(QtMsgType type, const QMessageLogContext &context,
                                      const QString &message)
 {
-    if (message == QLatin1String("This plugin does not support raise()")
-        || message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    if (message == QLatin1String("This plugin does not support raise()") ||
+        message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     testLog(type, context, message);
 }
@@ -67,8 +67,8 @@ void ModalDialogWatch::closeOpenDialog()
 bool standsMaximised(const QWidget *window)
 {
     // The designs reach 1009 x 723 pixels; the test screen is larger.
-    return window && window->isVisible() && window->isMaximized() && window->width() >= 1009
-           && window->height() >= 723;
+    return window && window->isVisible() && window->isMaximized() && window->width() >= 1009 &&
+           window->height() >= 723;
 }
 
 QWidget *openForm2(Form1 &form1)

@@ -17,13 +17,12 @@ struct SeenDialog {
 // dialog's own event loop), noting its title and text. A test that
 // expects the fault report takes it from here; any other dialog is left
 // for cleanup() to fail on, instead of hanging the test.
-class ModalDialogWatch
-{
-public:
+class ModalDialogWatch {
+  public:
     ModalDialogWatch();
     QList<SeenDialog> take();
 
-private:
+  private:
     void closeOpenDialog();
 
     QTimer poll_;
@@ -36,8 +35,7 @@ private:
 void prepareWindowTests();
 
 // Finds a control of a window by its name; null when there is none.
-template <typename Control>
-Control *control(QWidget *window, const char *name)
+template <typename Control> Control *control(QWidget *window, const char *name)
 {
     return window ? window->findChild<Control *>(QString::fromLatin1(name)) : nullptr;
 }
