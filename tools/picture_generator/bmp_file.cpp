@@ -1,24 +1,6 @@
 #include "bmp_file.h"
 
-#include <QtEndian>
-
-namespace {
-
-void append16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void append32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-} // namespace
+#include "little_endian.h"
 
 QByteArray encodeBmp24(const QImage &picture)
 {

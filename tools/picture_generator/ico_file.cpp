@@ -1,22 +1,8 @@
 #include "ico_file.h"
 
-#include <QtEndian>
+#include "little_endian.h"
 
 namespace {
-
-void append16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void append32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 
 int bitsPerPixel(const QImage &image)
 {
