@@ -1,5 +1,7 @@
 #include "integration.h"
 
+#include "fault_flags.h"
+
 #include <cfenv>
 #include <cmath>
 
@@ -39,41 +41,25 @@ double hyperbolic(double expZ, double expMinusZ)
         return (expZ + expMinusZ) / (expZ - expMinusZ);
 }
 
-// The flag test must see every operation that leads to the value, so the
-// value is made to exist in memory before the test, and the memory clobber
-// keeps later loads of the fields after it.
-Fault pendingFault(double &settled)
-{
-    asm volatile("" : "+m"(settled) : : "memory");
-    const int raised = std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
-    if (raised & FE_OVERFLOW)
-        return Fault::Overflow;
-    if (raised & FE_DIVBYZERO)
-        return Fault::DivisionByZero;
-    if (raised & FE_INVALID)
-        return Fault::InvalidOperation;
-    return Fault::None;
-}
-
 // One pass with a flag test after each statement; the fields are stored as
 // far as the pass got before a test fired.
 template <Integrand integrand>
 Fault testedPass(double z, double n, SumFields &fields)
 {
     double value = hyperbolic<integrand>(std::exp(z), std::exp(-z));
-    if (const Fault fault = pendingFault(value); fault != Fault::None)
+    if (const Fault fault = raisedFault(value); fault != Fault::None)
         return fault;
     if constexpr (raisesPower(integrand))
         value = std::pow(z, n) * value;
     fields.valore = value;
 
     double term = fields.valore * fields.passo;
-    if (const Fault fault = pendingFault(term); fault != Fault::None)
+    if (const Fault fault = raisedFault(term); fault != Fault::None)
         return fault;
     fields.termine = term;
 
     fields.somma = fields.termine + fields.somma;
-    return pendingFault(fields.somma);
+    return raisedFault(fields.somma);
 }
 
 template <Integrand integrand>
@@ -105,7 +91,7 @@ Outcome sum(double start, double end, double n, SumFields &fields)
         fields.termine = termine;
         fields.somma = somma;
 
-        if (pendingFault(fields.somma) == Fault::None)
+        if (raisedFault(fields.somma) == Fault::None)
             continue;
 
         fields = blockFields;

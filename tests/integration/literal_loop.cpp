@@ -1,5 +1,7 @@
 #include "literal_loop.h"
 
+#include "fault_flags.h"
+
 #include <cfenv>
 #include <cmath>
 
@@ -7,19 +9,6 @@ using integration::Fault;
 using integration::Integrand;
 
 namespace {
-
-Fault flagTest(double &settled)
-{
-    asm volatile("" : "+m"(settled) : : "memory");
-    const int raised = std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
-    if (raised & FE_OVERFLOW)
-        return Fault::Overflow;
-    if (raised & FE_DIVBYZERO)
-        return Fault::DivisionByZero;
-    if (raised & FE_INVALID)
-        return Fault::InvalidOperation;
-    return Fault::None;
-}
 
 // f(z), or s for the two power integrands, with the exponentials in the
 // order the formulas call them.
@@ -75,19 +64,19 @@ integration::Outcome literalSum(Integrand integrand, double z1, double z2, doubl
     integration::Outcome outcome;
     for (double z = z1 + 0.0001; z <= z2; z = z + 0.000001) {
         double value = integrandValue(integrand, z);
-        if ((outcome.fault = flagTest(value)) != Fault::None)
+        if ((outcome.fault = integration::raisedFault(value)) != Fault::None)
             return outcome;
         if (power)
             value = std::pow(z, n) * value;
         fields.valore = value;
 
         double term = fields.valore * fields.passo;
-        if ((outcome.fault = flagTest(term)) != Fault::None)
+        if ((outcome.fault = integration::raisedFault(term)) != Fault::None)
             return outcome;
         fields.termine = term;
 
         fields.somma = fields.termine + fields.somma;
-        if ((outcome.fault = flagTest(fields.somma)) != Fault::None)
+        if ((outcome.fault = integration::raisedFault(fields.somma)) != Fault::None)
             return outcome;
         ++outcome.passes;
     }
