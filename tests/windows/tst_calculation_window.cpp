@@ -5,6 +5,7 @@
 #include "integration.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,7 @@ class CalculationWindow : public QObject {
     void worked_values_through_the_window();
     void fault_is_reported_and_the_next_calculation_works_data();
     void fault_is_reported_and_the_next_calculation_works();
+    void key_typed_during_a_calculation_waits_for_its_end();
     void unhandled_fault_report_names_the_fault_data();
     void unhandled_fault_report_names_the_fault();
     void pasted_megabyte_gives_the_read_number_or_the_report_data();
@@ -299,6 +301,26 @@ void CalculationWindow::fault_is_reported_and_the_next_calculation_works()
 
     calculate(2, QStringLiteral("0"), QStringLiteral("0.001"));
     QCOMPARE(label5(form2_), shortResult);
+}
+
+void CalculationWindow::key_typed_during_a_calculation_waits_for_its_end()
+{
+    chooseOption(form2_, 2);
+    typeInto(form2_, "Text1", QStringLiteral("0"));
+    typeInto(form2_, "Text2", QStringLiteral("0.001"));
+    auto *text1 = control<QLineEdit>(form2_, "Text1");
+    // A key already queued when "Calcolo" is clicked.
+    QCoreApplication::postEvent(
+        text1, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5")));
+
+    clickButton(form2_, "Command1");
+
+    // The calculation ran to its end with the text it found...
+    QCOMPARE(label5(form2_), shortResult);
+    QCOMPARE(text1->text(), QStringLiteral("0"));
+    // ...and only then does the key go in, blanking the result.
+    QTRY_COMPARE(text1->text(), QStringLiteral("05"));
+    QCOMPARE(label5(form2_), sixBlanks);
 }
 
 void CalculationWindow::unhandled_fault_report_names_the_fault_data()
