@@ -379,6 +379,26 @@ report_gone() { [[ -z $(report_window) ]]; }
 poll 'the report has been closed' report_gone
 has_ink "$form2" form2_label5 && fail 'Label5 shows a result after the fault'
 
+step 'closing the calculation window leaves the start window open'
+close_through_frame "$form2"
+poll 'the calculation window has closed' is_gone "$form2"
+has_one_window Form1 || fail 'the start window closed with the calculation window'
+poll 'the start window is active and in front' is_active_and_in_front "$form1"
+
+step 'the calculation window opens again as designed'
+click "$form1" form1_command1
+poll 'the calculation window "combo1." is shown again' has_one_window combo1.
+form2=$(window_titled combo1.)
+poll 'the calculation window is maximised again' is_maximised "$form2"
+poll 'the calculation window is active and in front again' is_active_and_in_front "$form2"
+poll 'the calculation window shows the integral sign again' \
+    shows_picture "$form2" form2_image2 "$assets/integral_sign.bmp" image2_over_image1
+for field in form2_text1 form2_text2 form2_text3; do
+    control_shows "$form2" "$field" "$scratch/empty_field.png" || fail "${field#form2_} is not empty"
+done
+control_shows "$form2" form2_text4 "$scratch/text4_as_designed.png" || fail 'Text4 is not as designed'
+has_ink "$form2" form2_label5 && fail 'Label5 is not empty'
+
 step 'closing the start window leaves the calculation window working'
 close_through_frame "$form1"
 poll 'the start window has closed' is_gone "$form1"
@@ -387,10 +407,11 @@ activate "$form2"
 
 step 'a worked value computed through the window shows in Label5'
 # The sum of sinh z from 0 to 1 (option 1), which shows 0.54308.
+click "$form2" form2_option1
 click "$form2" form2_text1
-xdotool key End shift+Home BackSpace 0
+xdotool key 0
 click "$form2" form2_text2
-xdotool key End shift+Home BackSpace 1
+xdotool key 1
 click "$form2" form2_command1
 poll 'Label5 shows the result' has_ink "$form2" form2_label5
 screenshot "$form2" form2.png
