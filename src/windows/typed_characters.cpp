@@ -6,7 +6,7 @@ namespace toolkit {
 
 namespace {
 
-bool isSpecialKey(int key)
+bool isNonCharacterKey(int key)
 {
     // Qt numbers the keys that stand for no character from 0x01000000 on.
     return key >= Qt::Key_Escape && key != Qt::Key_unknown;
@@ -33,7 +33,7 @@ QString typedCharacters(const QKeyEvent &event)
     default:
         break;
     }
-    if (isSpecialKey(key))
+    if (isNonCharacterKey(key))
         return {};
 
     if (event.modifiers().testFlag(Qt::ControlModifier)) {

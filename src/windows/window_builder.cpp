@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include <algorithm>
 #include <map>
 
 // The pictures are compiled into this static library: make sure the linker

@@ -107,7 +107,7 @@ QList<KeyRow> keyRows()
     return rows;
 }
 
-// QTest's own key helpers know the Latin-1 keys and the special keys.
+// QTest's own key helpers know the Latin-1 keys and the keys of no character.
 bool qtestKnows(int key)
 {
     return key != Qt::Key_unknown && (key <= 0xff || key >= Qt::Key_Escape);
