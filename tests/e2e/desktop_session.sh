@@ -18,12 +18,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 # wait is a poll for a condition; this only bounds it.
 step_limit=30
 
-for tool in Xvfb openbox xdotool xprop xwininfo xclip import convert compare; do
+for tool in Xvfb setxkbmap openbox xdotool xprop xwininfo xclip import convert compare; do
     if ! command -v "$tool" >/dev/null; then
         echo "FAIL: '$tool' is missing; scripts/install-deps.sh test installs it" >&2
         exit 1
     fi
 done
+
+# Only the display that this script starts is ever used.
+unset DISPLAY XAUTHORITY
 
 scratch=$(mktemp -d)
 mkdir -p "$output"
@@ -82,6 +85,7 @@ fail() {
 }
 
 program_ended() { [[ -e "$scratch/app.status" ]]; }
+program_may_end=false
 
 # poll WHAT COMMAND...: retries COMMAND until it succeeds, for at most
 # step_limit seconds; WHAT names the awaited condition in the failure.
@@ -90,7 +94,7 @@ poll() {
     shift
     local deadline=$((SECONDS + step_limit))
     until "$@"; do
-        if [[ $what != 'the program has ended' ]] && program_ended; then
+        if ! $program_may_end && program_ended; then
             fail "the program ended (exit status $(<"$scratch/app.status")) while waiting until $what"
         fi
         ((SECONDS < deadline)) || fail "timed out after ${step_limit}s waiting until $what"
@@ -285,6 +289,7 @@ pid_known() { [[ -s "$scratch/app.pid" ]]; }
 poll 'the program has started' pid_known
 app_pid=$(<"$scratch/app.pid")
 
+step 'the start window opens maximised'
 poll 'the start window "Form1" is shown' has_one_window Form1
 form1=$(window_titled Form1)
 poll 'the start window is maximised' is_maximised "$form1"
@@ -417,6 +422,7 @@ poll 'Label5 shows the result' has_ink "$form2" form2_label5
 screenshot "$form2" form2.png
 
 step 'closing the last window ends the program'
+program_may_end=true
 close_through_frame "$form2"
 poll 'the program has ended' program_ended
 status=$(<"$scratch/app.status")
