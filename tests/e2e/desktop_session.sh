@@ -157,8 +157,10 @@ is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
 # The places of the controls, in pixels from the top-left corner of the
 # client area: left top width height.
+form1_label1=(0 0 897 116)
 form1_command1=(792 184 217 49)
 form1_image1=(48 176 630 547)
+form2_label1=(8 16 693 24)
 form2_option1=(48 104 49 24)
 form2_text1=(568 656 57 33)
 form2_text2=(568 616 57 33)
@@ -180,7 +182,7 @@ click() {
     geometry=$(xwininfo -id "$1") || fail "window $1 has gone"
     x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
     y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
-    xdotool mousemove --sync $((x + place[0] + place[2] / 2)) $((y + place[1] + place[3] / 2)) click 1
+    xdotool mousemove $((x + place[0] + place[2] / 2)) $((y + place[1] + place[3] / 2)) click 1
 }
 
 # grab_control WINDOW CONTROL FILE: what the control shows on screen.
@@ -208,6 +210,12 @@ has_ink() {
     local colours
     colours=$(convert "$scratch/ink.png" -shave 3x3 -format '%k' info:)
     ((colours > 1))
+}
+
+# has_blue_ink WINDOW CONTROL: the control shows some text in pure blue.
+has_blue_ink() {
+    grab_control "$1" "$2" "$scratch/blue.png" || return 1
+    [[ $(convert "$scratch/blue.png" -fill black +opaque 'rgb(0,0,255)' -format '%[fx:maxima]' info:) != 0 ]]
 }
 
 # shows_picture WINDOW CONTROL PICTURE [MASK]: the control shows the picture
@@ -296,6 +304,7 @@ poll 'the start window is maximised' is_maximised "$form1"
 poll 'the start window is active and in front' is_active_and_in_front "$form1"
 poll 'the start window shows the formula table at its place' \
     shows_picture "$form1" form1_image1 "$assets/formula_table.bmp"
+has_blue_ink "$form1" form1_label1 || fail 'the title "QUADRAVOLTEX " does not show in blue'
 screenshot "$form1" form1.png
 
 step 'open the calculation window'
@@ -308,6 +317,7 @@ poll 'the calculation window shows the formula table at its place' \
     shows_picture "$form2" form2_image1 "$assets/formula_table.bmp" image1_under_image2
 poll 'the calculation window shows the integral sign at its place' \
     shows_picture "$form2" form2_image2 "$assets/integral_sign.bmp" image2_over_image1
+has_blue_ink "$form2" form2_label1 || fail 'the heading does not show in blue'
 has_one_window Form1 || fail 'the start window did not stay open behind the calculation window'
 screenshot "$form2" form2-opened.png
 grab_control "$form2" form2_text1 "$scratch/empty_field.png"
