@@ -234,7 +234,8 @@ shows_picture() {
 }
 
 # shows_focus WINDOW FIELD: the field wears the style's focus frame, the only
-# bluish pixels an entry field shows.
+# bluish pixels an entry field shows. Seen on screen, the focus tells how far
+# the program has come through the input given to it.
 shows_focus() {
     grab_control "$1" "$2" "$scratch/focus.png" || return 1
     [[ $(convert "$scratch/focus.png" -fx '(b-r)>0.2' -format '%[fx:maxima]' info:) == 1 ]]
@@ -242,10 +243,16 @@ shows_focus() {
 
 lacks_focus() { ! shows_focus "$@"; }
 
-# leave_field WINDOW FIELD OTHER: clicks OTHER and waits until FIELD has lost
-# the focus; the keys typed into FIELD before have then all been handled.
+# enter_field WINDOW FIELD: clicks the field and waits until it has the focus.
+enter_field() {
+    click "$1" "$2"
+    poll "${2#form2_} has the focus" shows_focus "$1" "$2"
+}
+
+# leave_field WINDOW FIELD OTHER: moves the focus from FIELD to the field
+# OTHER; the keys typed into FIELD before have then all been handled.
 leave_field() {
-    click "$1" "$3"
+    enter_field "$1" "$3"
     poll "${2#form2_} has lost the focus" lacks_focus "$1" "$2"
 }
 
@@ -325,7 +332,7 @@ grab_control "$form2" form2_text4 "$scratch/text4_as_designed.png"
 has_ink "$form2" form2_label5 && fail 'Label5 is not empty when the window opens'
 
 step 'a second click on "Selezione e calcoli" brings the one calculation window forward'
-click "$form2" form2_text3
+enter_field "$form2" form2_text3
 xdotool key 2
 leave_field "$form2" form2_text3 form2_text4
 control_differs_from "$form2" form2_text3 "$scratch/empty_field.png" || fail 'the typed exponent does not show'
@@ -344,12 +351,12 @@ printf 'abc' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
 clip_pid=$!
 clipboard_holds_letters() { [[ $(xclip -o -selection clipboard 2>/dev/null) == abc ]]; }
 poll 'the clipboard holds letters' clipboard_holds_letters
-click "$form2" form2_text2
+enter_field "$form2" form2_text2
 xdotool key minus 1 period 5
 leave_field "$form2" form2_text2 form2_text4
 control_differs_from "$form2" form2_text2 "$scratch/empty_field.png" || fail 'the accepted keys do not show in Text2'
 grab_control "$form2" form2_text2 "$scratch/accepted.png"
-click "$form2" form2_text1
+enter_field "$form2" form2_text1
 xdotool key minus a 1 e comma E space Return Escape egrave agrave EuroSign \
     period ctrl+v ctrl+c ctrl+x ctrl+z 5 9 BackSpace 0 ctrl+h
 leave_field "$form2" form2_text1 form2_text4
@@ -363,7 +370,7 @@ step 'a paste key that types no character goes in unfiltered; backspace takes it
 xdotool key End shift+Insert
 leave_field "$form2" form2_text4 form2_text3
 control_differs_from "$form2" form2_text4 "$scratch/text4_as_designed.png" || fail 'Shift+Insert pasted nothing'
-click "$form2" form2_text4
+enter_field "$form2" form2_text4
 xdotool key End BackSpace BackSpace BackSpace
 leave_field "$form2" form2_text4 form2_text3
 control_shows "$form2" form2_text4 "$scratch/text4_as_designed.png" ||
@@ -372,9 +379,9 @@ stop "$clip_pid"
 
 step 'a calculation that faults is reported and the program goes on'
 click "$form2" form2_option1
-click "$form2" form2_text1
+enter_field "$form2" form2_text1
 xdotool key End shift+Home BackSpace 8 0 0
-click "$form2" form2_text2
+enter_field "$form2" form2_text2
 xdotool key End shift+Home BackSpace 8 0 1
 click "$form2" form2_command1
 report_window() {
@@ -423,9 +430,9 @@ activate "$form2"
 step 'a worked value computed through the window shows in Label5'
 # The sum of sinh z from 0 to 1 (option 1), which shows 0.54308.
 click "$form2" form2_option1
-click "$form2" form2_text1
+enter_field "$form2" form2_text1
 xdotool key 0
-click "$form2" form2_text2
+enter_field "$form2" form2_text2
 xdotool key 1
 click "$form2" form2_command1
 poll 'Label5 shows the result' has_ink "$form2" form2_label5
