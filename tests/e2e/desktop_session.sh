@@ -327,6 +327,7 @@ poll 'the calculation window shows the integral sign at its place' \
 has_blue_ink "$form2" form2_label1 || fail 'the heading does not show in blue'
 has_one_window Form1 || fail 'the start window did not stay open behind the calculation window'
 screenshot "$form2" form2-opened.png
+lacks_focus "$form2" form2_text1 || fail 'Text1 has the focus when the window opens'
 grab_control "$form2" form2_text1 "$scratch/empty_field.png"
 grab_control "$form2" form2_text4 "$scratch/text4_as_designed.png"
 has_ink "$form2" form2_label5 && fail 'Label5 is not empty when the window opens'
