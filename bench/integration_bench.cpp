@@ -25,8 +25,8 @@ double exponentialsOnly(bool withPower)
 {
     // Read at run time, as the calculation reads it: a constant exponent
     // would let the compiler turn the power into a product.
-    double n = exponent;
-    benchmark::DoNotOptimize(n);
+    const volatile double runTimeExponent = exponent;
+    const double n = runTimeExponent;
     double total = 0.0;
     for (double z = z1 + 0.0001; z <= z2; z = z + 0.000001) {
         double value = std::exp(z) + std::exp(-z);
