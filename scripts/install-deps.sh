@@ -15,6 +15,8 @@ if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev libbenchmark-dev locales-all)
     # The end-to-end test: X server, window manager, input and screenshots.
     packages+=(xvfb openbox xdotool x11-utils xclip imagemagick)
+    # The install test checks the desktop entry with desktop-file-validate.
+    packages+=(desktop-file-utils)
 fi
 # The faces the picture generator (tools/) draws the pictures in.
 if [[ "${1:-}" == "pictures" ]]; then

@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 
 # Installs the build into a folder of its own and checks that a desktop finds
 # the program there: the executable, its menu entry and its icon.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... \
+#         -DDESKTOP_FILE_VALIDATE=... -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -26,6 +27,13 @@ foreach(wanted "[Desktop Entry]" "Type=Application" "Name=QUADRAVOLTEX" "Exec=qu
         message(FATAL_ERROR "the desktop entry lacks the line ${wanted}")
     endif()
 endforeach()
+# Its hints count too: a hint such as two main categories lists the
+# program twice in menus.
+execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${entry}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0 OR NOT report STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate rejects the desktop entry:\n${report}")
+endif()
 
 foreach(size 16 32)
     set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/quadravoltex.png")
