@@ -2,11 +2,11 @@
 
 #include "entry_field.h"
 #include "fault_report.h"
+#include "fixed_size_label.h"
 #include "form2_design.h"
 #include "key_filter.h"
 #include "window_builder.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -62,7 +62,7 @@ void Form2::build()
     controls_.text3 = control<toolkit::EntryField>(window_, "Text3");
     controls_.text4 = control<toolkit::EntryField>(window_, "Text4");
     controls_.command1 = control<QPushButton>(window_, "Command1");
-    controls_.label5 = control<QLabel>(window_, "Label5");
+    controls_.label5 = control<toolkit::FixedSizeLabel>(window_, "Label5");
     // Only now, with the window as designed, do the handlers come in.
     connectHandlers();
 }
@@ -87,12 +87,12 @@ void Form2::connectHandlers()
 
 void Form2::optionClick()
 {
-    controls_.label5->setText(QString());
+    controls_.label5->setCaption(QString());
 }
 
 void Form2::boundChange()
 {
-    controls_.label5->setText(sixBlanks);
+    controls_.label5->setCaption(sixBlanks);
 }
 
 void Form2::command1Click()
@@ -116,7 +116,7 @@ void Form2::command1Click()
 
 integration::Fault Form2::integrate(integration::Integrand integrand)
 {
-    controls_.label5->setText(sevenBlanks);
+    controls_.label5->setCaption(sevenBlanks);
     const QByteArray z1 = controls_.text1->text().toUtf8();
     const QByteArray z2 = controls_.text2->text().toUtf8();
     const QByteArray n = controls_.text3->text().toUtf8();
@@ -127,7 +127,7 @@ integration::Fault Form2::integrate(integration::Integrand integrand)
         integration::integrate(integrand, {view(z1), view(z2), view(n)}, fields_);
     if (outcome.fault != integration::Fault::None)
         return outcome.fault;
-    controls_.label5->setText(QString::fromStdString(integration::formatSum(fields_.somma)));
+    controls_.label5->setCaption(QString::fromStdString(integration::formatSum(fields_.somma)));
     return integration::Fault::None;
 }
 

@@ -6,14 +6,14 @@
 
 #include <array>
 
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace toolkit {
 class EntryField;
-}
+class FixedSizeLabel;
+} // namespace toolkit
 
 // The calculation window. The object lives for the whole run and holds the
 // four number fields the eight routines share; its window is built from
@@ -54,7 +54,7 @@ class Form2 {
         toolkit::EntryField *text3 = nullptr;
         toolkit::EntryField *text4 = nullptr;
         QPushButton *command1 = nullptr;
-        QLabel *label5 = nullptr;
+        toolkit::FixedSizeLabel *label5 = nullptr;
     };
 
     void build();

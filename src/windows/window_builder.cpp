@@ -1,6 +1,7 @@
 #include "window_builder.h"
 
 #include "entry_field.h"
+#include "fixed_size_label.h"
 
 #include <QFont>
 #include <QLabel>
@@ -85,7 +86,9 @@ QWidget *createControl(const ControlDesign &design, QWidget *window)
         return field;
     }
     case ControlKind::Label: {
-        auto *label = new QLabel(text, window);
+        // A label that does not size itself may be too narrow for its text.
+        QLabel *label =
+            design.autoSize ? new QLabel(text, window) : new FixedSizeLabel(text, window);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(true);

@@ -32,6 +32,7 @@ class CalculationWindow : public QObject {
     void worked_values_through_the_window();
     void fault_is_reported_and_the_next_calculation_works_data();
     void fault_is_reported_and_the_next_calculation_works();
+    void result_wider_than_label5_is_drawn_cut_with_an_ellipsis();
     void key_typed_during_a_calculation_waits_for_its_end();
     void unhandled_fault_report_names_the_fault_data();
     void unhandled_fault_report_names_the_fault();
@@ -301,6 +302,35 @@ void CalculationWindow::fault_is_reported_and_the_next_calculation_works()
 
     calculate(2, QStringLiteral("0"), QStringLiteral("0.001"));
     QCOMPARE(label5(form2_), shortResult);
+}
+
+void CalculationWindow::result_wider_than_label5_is_drawn_cut_with_an_ellipsis()
+{
+    // sinh z from 0 to 20: nine integer digits and five decimals, wider
+    // than the label.
+    const QString whole = QStringLiteral("242582717.48521");
+    calculate(1, QStringLiteral("0"), QStringLiteral("20"));
+    auto *label = control<QLabel>(form2_, "Label5");
+    QCOMPARE(label->text(), whole);
+    QCOMPARE(label->toolTip(), whole);
+
+    // Drawn as the beginning of the number and an ellipsis, never as a
+    // number cut without a sign.
+    const QImage drawn = label->grab().toImage();
+    QVERIFY(drawn != plainLabelImage(label, whole));
+    QString shownDigits;
+    for (qsizetype length = whole.size() - 1; length > 0 && shownDigits.isEmpty(); --length) {
+        if (drawn == plainLabelImage(label, whole.left(length) + u'…'))
+            shownDigits = whole.left(length);
+    }
+    QVERIFY2(shownDigits.startsWith(QLatin1String("242582717")),
+             qPrintable(QStringLiteral("drawn as \"%1…\"").arg(shownDigits)));
+
+    // A later result that fits is drawn whole, with no tooltip.
+    calculate(2, QStringLiteral("0"), QStringLiteral("0.001"));
+    QCOMPARE(label->text(), shortResult);
+    QCOMPARE(label->toolTip(), QString());
+    QCOMPARE(label->grab().toImage(), plainLabelImage(label, shortResult));
 }
 
 void CalculationWindow::key_typed_during_a_calculation_waits_for_its_end()

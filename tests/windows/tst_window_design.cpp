@@ -1,5 +1,6 @@
 #include "window_test.h"
 
+#include "fixed_size_label.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ class WindowDesign : public QObject {
     void restored_window_keeps_the_controls_in_place();
     void pictures_show_unscaled();
     void label5_keeps_its_size_and_cuts_off_a_long_text();
+    void text_that_fits_a_fixed_label_is_drawn_whole_data();
+    void text_that_fits_a_fixed_label_is_drawn_whole();
     void tab_moves_through_the_fields_by_tab_index();
     void start_window_button_is_its_only_focusable_control();
 
@@ -332,6 +335,37 @@ void WindowDesign::label5_keeps_its_size_and_cuts_off_a_long_text()
     QCOMPARE(label5->geometry(), designed);
     QVERIFY(!label5->wordWrap());
     label5->setText(QString());
+}
+
+void WindowDesign::text_that_fits_a_fixed_label_is_drawn_whole_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    // The three blank results and the widest worked values.
+    for (const char *caption :
+         {"", "      ", "       ", "-0.54296", "-0.33853", "2.78722", "3.06275", "0.00012"})
+        QTest::addRow("Label5 \"%s\"", caption) << "Form2"
+                                                << "Label5" << QString::fromLatin1(caption);
+    QTest::newRow("Form1 Label4 as designed") << "Form1"
+                                              << "Label4"
+                                              << "1.0.0.0";
+}
+
+void WindowDesign::text_that_fits_a_fixed_label_is_drawn_whole()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    auto *label = control<toolkit::FixedSizeLabel>(window(windowName), qPrintable(name));
+    QVERIFY(label);
+    const QString designed = label->text();
+    label->setCaption(caption);
+
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->toolTip(), QString());
+    QCOMPARE(label->grab().toImage(), plainLabelImage(label, caption));
+    label->setCaption(designed);
 }
 
 void WindowDesign::tab_moves_through_the_fields_by_tab_index()

@@ -119,3 +119,19 @@ bool pasteFromContextMenu(QWidget *field, const QString &clipboardText)
     }
     return false;
 }
+
+QImage plainLabelImage(const QLabel *like, const QString &text)
+{
+    QLabel plain(text);
+    plain.setTextFormat(like->textFormat());
+    plain.setAlignment(like->alignment());
+    plain.setFont(like->font());
+    plain.setPalette(like->palette());
+    plain.setBackgroundRole(like->backgroundRole());
+    plain.setForegroundRole(like->foregroundRole());
+    plain.setAutoFillBackground(like->autoFillBackground());
+    plain.setFrameStyle(like->frameStyle());
+    plain.setLineWidth(like->lineWidth());
+    plain.setFixedSize(like->size());
+    return plain.grab().toImage();
+}

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 class Form1;
+class QLabel;
 
 // A dialog that opened as a modal window while a test ran.
 struct SeenDialog {
@@ -54,3 +56,7 @@ QString label5(QWidget *form2);
 // Puts text into a field through its context menu's Paste; false when
 // the menu offers none.
 bool pasteFromContextMenu(QWidget *field, const QString &clipboardText);
+
+// What a plain QLabel with the same size, font, colours, frame and
+// alignment as the given label draws for a text.
+QImage plainLabelImage(const QLabel *like, const QString &text);
