@@ -24,7 +24,10 @@ void Form1::show()
     Q_ASSERT(command1);
     // The title's label overlaps the version's: keep the version readable.
     window_->findChild<QLabel *>(QStringLiteral("Label4"))->raise();
-    QObject::connect(command1, &QPushButton::clicked, window_, [this] { command1Click(); });
+    QObject::connect(command1, &QPushButton::clicked, window_->handlers(),
+                     [this] { command1Click(); });
+    QObject::connect(window_, &toolkit::DesignedWindow::closed, window_,
+                     [this] { window_ = nullptr; });
     window_->showMaximized();
 }
 

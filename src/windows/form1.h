@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace toolkit {
+class DesignedWindow;
+}
+
 // The start window. It holds the program's one reference to the
 // calculation window: empty until its button is first clicked, then kept
 // for the whole run.
@@ -21,7 +25,7 @@ class Form1 {
     // Builds the window from its design and shows it maximised.
     void show();
 
-    // The open window, or null once the user has closed it.
+    // The open window, or null from the user's close on.
     QWidget *window() const;
 
     // The one calculation window, or null before the first click.
@@ -30,6 +34,6 @@ class Form1 {
   private:
     void command1Click();
 
-    QPointer<QWidget> window_;
+    QPointer<toolkit::DesignedWindow> window_;
     std::unique_ptr<Form2> form2_;
 };

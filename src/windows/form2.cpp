@@ -63,25 +63,36 @@ void Form2::build()
     controls_.text4 = control<toolkit::EntryField>(window_, "Text4");
     controls_.command1 = control<QPushButton>(window_, "Command1");
     controls_.label5 = control<toolkit::FixedSizeLabel>(window_, "Label5");
+    QObject::connect(window_, &toolkit::DesignedWindow::closed, window_,
+                     [this] { forgetWindow(); });
     // Only now, with the window as designed, do the handlers come in.
     connectHandlers();
 }
 
+// The closed window's handlers have stopped with its close; input still
+// queued for it reaches none of them, and the next show builds anew.
+void Form2::forgetWindow()
+{
+    window_ = nullptr;
+    controls_ = {};
+}
+
 void Form2::connectHandlers()
 {
+    QObject *const handlers = window_->handlers();
     for (QRadioButton *option : controls_.options) {
         // An option button's Click: when it becomes the one that is on.
-        QObject::connect(option, &QRadioButton::toggled, window_, [this](bool on) {
+        QObject::connect(option, &QRadioButton::toggled, handlers, [this](bool on) {
             if (on)
                 optionClick();
         });
     }
     for (toolkit::EntryField *bound : {controls_.text1, controls_.text2})
-        QObject::connect(bound, &toolkit::EntryField::change, window_, [this] { boundChange(); });
+        QObject::connect(bound, &toolkit::EntryField::change, handlers, [this] { boundChange(); });
     for (toolkit::EntryField *field :
          {controls_.text1, controls_.text2, controls_.text3, controls_.text4})
-        QObject::connect(field, &toolkit::EntryField::keyPress, window_, &filterNumberKey);
-    QObject::connect(controls_.command1, &QPushButton::clicked, window_,
+        QObject::connect(field, &toolkit::EntryField::keyPress, handlers, &filterNumberKey);
+    QObject::connect(controls_.command1, &QPushButton::clicked, handlers,
                      [this] { command1Click(); });
 }
 

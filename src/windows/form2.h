@@ -11,6 +11,7 @@ class QRadioButton;
 class QWidget;
 
 namespace toolkit {
+class DesignedWindow;
 class EntryField;
 class FixedSizeLabel;
 } // namespace toolkit
@@ -30,7 +31,8 @@ class Form2 {
     // window is only brought to the front, its contents as they are.
     void show();
 
-    // The open window, or null while the window is not open.
+    // The open window, or null while the window is not open: from the
+    // user's close on, though Qt deletes the window only later.
     QWidget *window() const;
 
     const integration::SumFields &fields() const { return fields_; }
@@ -66,7 +68,9 @@ class Form2 {
 
     integration::Fault integrate(integration::Integrand integrand);
 
-    QPointer<QWidget> window_;
+    void forgetWindow();
+
+    QPointer<toolkit::DesignedWindow> window_;
     Controls controls_;
     integration::SumFields fields_;
 };

@@ -3,6 +3,7 @@
 #include "entry_field.h"
 #include "fixed_size_label.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <map>
+#include <utility>
 
 // The pictures are compiled into this static library: make sure the linker
 // keeps them.
@@ -128,12 +130,22 @@ void applyDesign(QWidget *control, const ControlDesign &design, const QPalette &
 
 } // namespace
 
-QWidget *buildWindow(const WindowDesign &design)
+void DesignedWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted() || !handlers_)
+        return;
+    // Deleting the context disconnects every handler at once.
+    delete std::exchange(handlers_, nullptr);
+    emit closed();
+}
+
+DesignedWindow *buildWindow(const WindowDesign &design)
 {
     static const bool picturesReady = (initPictures(), true);
     Q_UNUSED(picturesReady);
 
-    auto *window = new QWidget;
+    auto *window = new DesignedWindow;
     window->setObjectName(QString::fromLatin1(design.name));
     window->setWindowTitle(QString::fromUtf8(design.title));
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -402,6 +402,30 @@ report_gone() { [[ -z $(report_window) ]]; }
 poll 'the report has been closed' report_gone
 has_ink "$form2" form2_label5 && fail 'Label5 shows a result after the fault'
 
+step 'a click on "Selezione e calcoli" given behind the close of a busy calculation window opens it anew'
+# sinh z from 0 to 500 keeps the program busy for some seconds; meanwhile
+# the user closes the calculation window and clicks the start window's
+# button. Both wait behind the calculation and are handled in that order.
+enter_field "$form2" form2_text1
+xdotool key End shift+Home BackSpace 0
+enter_field "$form2" form2_text2
+xdotool key End shift+Home BackSpace 5 0 0
+click "$form2" form2_command1
+close_through_frame "$form2"
+activate "$form1"
+is_gone "$form2" && fail 'the calculation ended before the user could act behind it'
+click "$form1" form1_command1
+poll 'the closed calculation window has gone' is_gone "$form2"
+poll 'a calculation window "combo1." is shown again' has_one_window combo1.
+form2=$(window_titled combo1.)
+poll 'the new calculation window is maximised' is_maximised "$form2"
+poll 'the new calculation window is active and in front' is_active_and_in_front "$form2"
+poll 'the new calculation window shows the integral sign' \
+    shows_picture "$form2" form2_image2 "$assets/integral_sign.bmp" image2_over_image1
+for field in form2_text1 form2_text2; do
+    control_shows "$form2" "$field" "$scratch/empty_field.png" || fail "${field#form2_} of the new window is not empty"
+done
+
 step 'closing the calculation window leaves the start window open'
 close_through_frame "$form2"
 poll 'the calculation window has closed' is_gone "$form2"

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -34,6 +35,7 @@ class CalculationWindow : public QObject {
     void fault_is_reported_and_the_next_calculation_works();
     void result_wider_than_label5_is_drawn_cut_with_an_ellipsis();
     void key_typed_during_a_calculation_waits_for_its_end();
+    void input_queued_behind_a_close_runs_no_handler();
     void unhandled_fault_report_names_the_fault_data();
     void unhandled_fault_report_names_the_fault();
     void pasted_megabyte_gives_the_read_number_or_the_report_data();
@@ -351,6 +353,40 @@ void CalculationWindow::key_typed_during_a_calculation_waits_for_its_end()
     // ...and only then does the key go in, blanking the result.
     QTRY_COMPARE(text1->text(), QStringLiteral("05"));
     QCOMPARE(label5(form2_), sixBlanks);
+}
+
+void CalculationWindow::input_queued_behind_a_close_runs_no_handler()
+{
+    // state: a result shown, option 2 on, bounds typed
+    calculate(2, QStringLiteral("0"), QStringLiteral("0.001"));
+    const double shownSum = form1_->form2()->fields().somma;
+    QPointer<QWidget> closing = form2_;
+    QPointer<QLabel> label = control<QLabel>(form2_, "Label5");
+    QStringList captions;
+    const auto noteCaption = [&] {
+        QMetaObject::invokeMethod(
+            qApp, [&] { captions << (label ? label->text() : QStringLiteral("deleted")); },
+            Qt::QueuedConnection);
+    };
+
+    // action: the user closes the window, then, before the close is
+    // handled, types a digit into z2, turns on another option and clicks
+    // "Calcolo"
+    QMetaObject::invokeMethod(form2_, &QWidget::close, Qt::QueuedConnection);
+    QCoreApplication::postEvent(
+        control<QLineEdit>(form2_, "Text2"),
+        new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    noteCaption();
+    postClick(control<QRadioButton>(form2_, "Option3"));
+    noteCaption();
+    postClick(control<QPushButton>(form2_, "Command1"));
+    noteCaption();
+    QTRY_VERIFY(!closing);
+
+    // expected: no Change, no option Click, no calculation
+    QCOMPARE(captions, QStringList(3, shortResult));
+    QCOMPARE(form1_->form2()->fields().somma, shownSum);
+    QVERIFY(!form1_->form2()->window());
 }
 
 void CalculationWindow::unhandled_fault_report_names_the_fault_data()

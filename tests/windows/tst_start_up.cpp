@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -25,6 +26,8 @@ class StartUp : public QObject {
     void first_click_opens_the_calculation_window_in_front();
     void click_while_open_brings_it_forward_as_the_user_left_it();
     void click_after_close_rebuilds_it_as_designed();
+    void click_queued_behind_a_close_rebuilds_it_as_designed();
+    void click_queued_behind_a_close_of_the_start_window_opens_nothing();
     void closing_the_start_window_leaves_the_calculation_window_working();
     void program_ends_when_no_window_is_left_data();
     void program_ends_when_no_window_is_left();
@@ -36,6 +39,19 @@ class StartUp : public QObject {
 };
 
 namespace {
+
+// A calculation window as its design has it: fields empty but Text4, no
+// option on, the result empty, the focus on "Calcolo".
+void verifyAsDesigned(QWidget *form2)
+{
+    for (const char *name : {"Text1", "Text2", "Text3"})
+        QCOMPARE(control<QLineEdit>(form2, name)->text(), QString());
+    QCOMPARE(control<QLineEdit>(form2, "Text4")->text(), QStringLiteral("  n"));
+    for (QRadioButton *option : form2->findChildren<QRadioButton *>())
+        QVERIFY(!option->isChecked());
+    QCOMPARE(label5(form2), QString());
+    QCOMPARE(form2->focusWidget(), control<QPushButton>(form2, "Command1"));
+}
 
 int openWindowsNamed(const QString &name)
 {
@@ -131,13 +147,38 @@ void StartUp::click_after_close_rebuilds_it_as_designed()
     form2 = openForm2(*form1_);
     QVERIFY(form2);
     QCOMPARE(form1_->form2(), object);
-    for (const char *name : {"Text1", "Text2", "Text3"})
-        QCOMPARE(control<QLineEdit>(form2, name)->text(), QString());
-    QCOMPARE(control<QLineEdit>(form2, "Text4")->text(), QStringLiteral("  n"));
-    for (QRadioButton *option : form2->findChildren<QRadioButton *>())
-        QVERIFY(!option->isChecked());
-    QCOMPARE(label5(form2), QString());
-    QCOMPARE(form2->focusWidget(), control<QPushButton>(form2, "Command1"));
+    verifyAsDesigned(form2);
+}
+
+void StartUp::click_queued_behind_a_close_rebuilds_it_as_designed()
+{
+    QPointer<QWidget> form2 = openForm2(*form1_);
+    QVERIFY(form2);
+    chooseOption(form2, 2);
+    typeInto(form2, "Text1", QStringLiteral("1"));
+
+    // action: the user closes the calculation window and clicks the start
+    // window's button before either is handled
+    QMetaObject::invokeMethod(form2, &QWidget::close, Qt::QueuedConnection);
+    postClick(control<QPushButton>(form1_->window(), "Command1"));
+    QTRY_VERIFY(!form2);
+
+    // expected: a calculation window, built afresh
+    QTRY_VERIFY(standsMaximised(form1_->form2()->window()));
+    QCOMPARE(openWindowsNamed(QStringLiteral("Form2")), 1);
+    verifyAsDesigned(form1_->form2()->window());
+}
+
+void StartUp::click_queued_behind_a_close_of_the_start_window_opens_nothing()
+{
+    QPointer<QWidget> form1 = form1_->window();
+    QMetaObject::invokeMethod(form1, &QWidget::close, Qt::QueuedConnection);
+    postClick(control<QPushButton>(form1, "Command1"));
+    QTRY_VERIFY(!form1);
+
+    QVERIFY(!form1_->window());
+    QVERIFY(!form1_->form2());
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{});
 }
 
 void StartUp::closing_the_start_window_leaves_the_calculation_window_working()
@@ -209,7 +250,8 @@ void StartUp::opening_and_closing_many_times_leaves_no_window_behind()
         QVERIFY(form2->close());
         QTRY_VERIFY(!form1_->form2()->window());
     }
-    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{form1_->window()});
+    // Closed windows go with Qt's deferred deletion.
+    QTRY_COMPARE(QApplication::topLevelWidgets(), QWidgetList{form1_->window()});
 }
 
 QTEST_MAIN(StartUp)

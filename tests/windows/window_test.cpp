@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -82,11 +83,21 @@ QWidget *openForm2(Form1 &form1)
     return form2;
 }
 
+namespace {
+
+// Near the left edge, on an option button's circle.
+QPoint clickPoint(const QWidget *control)
+{
+    return {10, control->height() / 2};
+}
+
+} // namespace
+
 void chooseOption(QWidget *form2, int number)
 {
     const QByteArray name = "Option" + QByteArray::number(number);
     auto *option = control<QRadioButton>(form2, name.constData());
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(10, option->height() / 2));
+    QTest::mouseClick(option, Qt::LeftButton, {}, clickPoint(option));
 }
 
 void typeInto(QWidget *form2, const char *field, const QString &keys)
@@ -97,6 +108,16 @@ void typeInto(QWidget *form2, const char *field, const QString &keys)
 void clickButton(QWidget *window, const char *name)
 {
     QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
+}
+
+void postClick(QWidget *control)
+{
+    const QPointF at = clickPoint(control);
+    const QPointF global = control->mapToGlobal(at);
+    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                         Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(control, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                         Qt::LeftButton, Qt::NoButton, {}));
 }
 
 QString label5(QWidget *form2)

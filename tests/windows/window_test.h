@@ -51,6 +51,11 @@ bool standsMaximised(const QWidget *window);
 void chooseOption(QWidget *form2, int number);
 void typeInto(QWidget *form2, const char *field, const QString &keys);
 void clickButton(QWidget *window, const char *name);
+
+// Queues a left click on a control, where an option button has its circle,
+// to be handled in turn with whatever else is queued: input the user gave
+// while the program was busy.
+void postClick(QWidget *control);
 QString label5(QWidget *form2);
 
 // Puts text into a field through its context menu's Paste; false when
