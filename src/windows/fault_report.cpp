@@ -4,6 +4,9 @@
 
 namespace toolkit {
 
+namespace {
+
+// The report of a fault of the calculation, in Italian.
 QString faultText(integration::Fault fault)
 {
     switch (fault) {
@@ -18,6 +21,8 @@ QString faultText(integration::Fault fault)
     }
     return {};
 }
+
+} // namespace
 
 void passUnhandledFault(QWidget *window, integration::Fault fault)
 {

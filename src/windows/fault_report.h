@@ -2,14 +2,9 @@
 
 #include "integration.h"
 
-#include <QString>
-
 class QWidget;
 
 namespace toolkit {
-
-// The text that reports a fault of the calculation, in Italian.
-QString faultText(integration::Fault fault);
 
 // Where a fault that an event handler did not handle ends: the user is told
 // in a modal message box over the handler's window, and once it is closed

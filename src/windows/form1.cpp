@@ -20,12 +20,10 @@ QWidget *Form1::window() const
 void Form1::show()
 {
     window_ = toolkit::buildWindow(form1Design);
-    auto *command1 = window_->findChild<QPushButton *>(QStringLiteral("Command1"));
-    Q_ASSERT(command1);
     // The title's label overlaps the version's: keep the version readable.
-    window_->findChild<QLabel *>(QStringLiteral("Label4"))->raise();
-    QObject::connect(command1, &QPushButton::clicked, window_->handlers(),
-                     [this] { command1Click(); });
+    toolkit::designedControl<QLabel>(window_, "Label4")->raise();
+    QObject::connect(toolkit::designedControl<QPushButton>(window_, "Command1"),
+                     &QPushButton::clicked, window_->handlers(), [this] { command1Click(); });
     QObject::connect(window_, &toolkit::DesignedWindow::closed, window_,
                      [this] { window_ = nullptr; });
     window_->showMaximized();

@@ -15,15 +15,10 @@
 
 namespace {
 
+using toolkit::designedControl;
+
 const QString sixBlanks = QStringLiteral("      ");
 const QString sevenBlanks = QStringLiteral("       ");
-
-template <typename Control> Control *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
-    Q_ASSERT(found);
-    return found;
-}
 
 } // namespace
 
@@ -56,13 +51,13 @@ void Form2::build()
     static constexpr std::array optionNames{"Option1", "Option2", "Option3", "Option4",
                                             "Option5", "Option6", "Option7", "Option8"};
     for (std::size_t k = 0; k < optionNames.size(); ++k)
-        controls_.options[k] = control<QRadioButton>(window_, optionNames[k]);
-    controls_.text1 = control<toolkit::EntryField>(window_, "Text1");
-    controls_.text2 = control<toolkit::EntryField>(window_, "Text2");
-    controls_.text3 = control<toolkit::EntryField>(window_, "Text3");
-    controls_.text4 = control<toolkit::EntryField>(window_, "Text4");
-    controls_.command1 = control<QPushButton>(window_, "Command1");
-    controls_.label5 = control<toolkit::FixedSizeLabel>(window_, "Label5");
+        controls_.options[k] = designedControl<QRadioButton>(window_, optionNames[k]);
+    controls_.text1 = designedControl<toolkit::EntryField>(window_, "Text1");
+    controls_.text2 = designedControl<toolkit::EntryField>(window_, "Text2");
+    controls_.text3 = designedControl<toolkit::EntryField>(window_, "Text3");
+    controls_.text4 = designedControl<toolkit::EntryField>(window_, "Text4");
+    controls_.command1 = designedControl<QPushButton>(window_, "Command1");
+    controls_.label5 = designedControl<toolkit::FixedSizeLabel>(window_, "Label5");
     QObject::connect(window_, &toolkit::DesignedWindow::closed, window_,
                      [this] { forgetWindow(); });
     // Only now, with the window as designed, do the handlers come in.

@@ -39,4 +39,12 @@ class DesignedWindow : public QWidget {
 // connected yet, and closing it deletes it with its controls.
 DesignedWindow *buildWindow(const WindowDesign &design);
 
+// A control of a built window by its design name; the design has it.
+template <typename Control> Control *designedControl(QWidget *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
+    Q_ASSERT(found);
+    return found;
+}
+
 } // namespace toolkit

@@ -256,6 +256,24 @@ leave_field() {
     poll "${2#form2_} has lost the focus" lacks_focus "$1" "$2"
 }
 
+# reopens_as_designed: waits until a calculation window opens again, built
+# afresh from its design, and takes it as form2.
+reopens_as_designed() {
+    poll 'the calculation window "combo1." is shown again' has_one_window combo1.
+    form2=$(window_titled combo1.)
+    poll 'the calculation window is maximised again' is_maximised "$form2"
+    poll 'the calculation window is active and in front again' is_active_and_in_front "$form2"
+    poll 'the calculation window shows the integral sign again' \
+        shows_picture "$form2" form2_image2 "$assets/integral_sign.bmp" image2_over_image1
+    local field
+    for field in form2_text1 form2_text2 form2_text3; do
+        control_shows "$form2" "$field" "$scratch/empty_field.png" || fail "${field#form2_} is not empty"
+    done
+    control_shows "$form2" form2_text4 "$scratch/text4_as_designed.png" || fail 'Text4 is not as designed'
+    has_ink "$form2" form2_label5 && fail 'Label5 is not empty'
+    return 0
+}
+
 screenshot() { timeout 10 import -silent -frame -window "$1" "$output/$2" 2>/dev/null; }
 
 # --- the session ---------------------------------------------------------
@@ -416,15 +434,7 @@ activate "$form1"
 is_gone "$form2" && fail 'the calculation ended before the user could act behind it'
 click "$form1" form1_command1
 poll 'the closed calculation window has gone' is_gone "$form2"
-poll 'a calculation window "combo1." is shown again' has_one_window combo1.
-form2=$(window_titled combo1.)
-poll 'the new calculation window is maximised' is_maximised "$form2"
-poll 'the new calculation window is active and in front' is_active_and_in_front "$form2"
-poll 'the new calculation window shows the integral sign' \
-    shows_picture "$form2" form2_image2 "$assets/integral_sign.bmp" image2_over_image1
-for field in form2_text1 form2_text2; do
-    control_shows "$form2" "$field" "$scratch/empty_field.png" || fail "${field#form2_} of the new window is not empty"
-done
+reopens_as_designed
 
 step 'closing the calculation window leaves the start window open'
 close_through_frame "$form2"
@@ -434,17 +444,7 @@ poll 'the start window is active and in front' is_active_and_in_front "$form1"
 
 step 'the calculation window opens again as designed'
 click "$form1" form1_command1
-poll 'the calculation window "combo1." is shown again' has_one_window combo1.
-form2=$(window_titled combo1.)
-poll 'the calculation window is maximised again' is_maximised "$form2"
-poll 'the calculation window is active and in front again' is_active_and_in_front "$form2"
-poll 'the calculation window shows the integral sign again' \
-    shows_picture "$form2" form2_image2 "$assets/integral_sign.bmp" image2_over_image1
-for field in form2_text1 form2_text2 form2_text3; do
-    control_shows "$form2" "$field" "$scratch/empty_field.png" || fail "${field#form2_} is not empty"
-done
-control_shows "$form2" form2_text4 "$scratch/text4_as_designed.png" || fail 'Text4 is not as designed'
-has_ink "$form2" form2_label5 && fail 'Label5 is not empty'
+reopens_as_designed
 
 step 'closing the start window leaves the calculation window working'
 close_through_frame "$form1"
