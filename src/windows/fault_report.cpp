@@ -1,6 +1,7 @@
 #include "fault_report.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace toolkit {
 
@@ -28,9 +29,13 @@ void passUnhandledFault(QWidget *window, integration::Fault fault)
 {
     if (fault == integration::Fault::None)
         return;
-    QMessageBox report(QMessageBox::Critical, QStringLiteral("QUADRAVOLTEX"), faultText(fault),
-                       QMessageBox::Ok, window);
-    report.exec();
+    // Closing the window deletes the report with it, even while the report
+    // runs its own event loop: it must not live on this stack.
+    const QPointer<QMessageBox> report =
+        new QMessageBox(QMessageBox::Critical, QStringLiteral("QUADRAVOLTEX"), faultText(fault),
+                        QMessageBox::Ok, window);
+    report->exec();
+    delete report;
 }
 
 } // namespace toolkit

@@ -93,12 +93,12 @@ void Form2::connectHandlers()
 
 void Form2::optionClick()
 {
-    controls_.label5->setCaption(QString());
+    controls_.label5->setText(QString());
 }
 
 void Form2::boundChange()
 {
-    controls_.label5->setCaption(sixBlanks);
+    controls_.label5->setText(sixBlanks);
 }
 
 void Form2::command1Click()
@@ -122,7 +122,7 @@ void Form2::command1Click()
 
 integration::Fault Form2::integrate(integration::Integrand integrand)
 {
-    controls_.label5->setCaption(sevenBlanks);
+    controls_.label5->setText(sevenBlanks);
     const QByteArray z1 = controls_.text1->text().toUtf8();
     const QByteArray z2 = controls_.text2->text().toUtf8();
     const QByteArray n = controls_.text3->text().toUtf8();
@@ -133,7 +133,7 @@ integration::Fault Form2::integrate(integration::Integrand integrand)
         integration::integrate(integrand, {view(z1), view(z2), view(n)}, fields_);
     if (outcome.fault != integration::Fault::None)
         return outcome.fault;
-    controls_.label5->setCaption(QString::fromStdString(integration::formatSum(fields_.somma)));
+    controls_.label5->setText(QString::fromStdString(integration::formatSum(fields_.somma)));
     return integration::Fault::None;
 }
 

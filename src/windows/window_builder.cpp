@@ -93,7 +93,6 @@ QWidget *createControl(const ControlDesign &design, QWidget *window)
             design.autoSize ? new QLabel(text, window) : new FixedSizeLabel(text, window);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAutoFillBackground(true);
         if (design.border)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
         return label;

@@ -421,18 +421,21 @@ poll 'the report has been closed' report_gone
 has_ink "$form2" form2_label5 && fail 'Label5 shows a result after the fault'
 
 step 'a click on "Selezione e calcoli" given behind the close of a busy calculation window opens it anew'
-# sinh z from 0 to 500 keeps the program busy for some seconds; meanwhile
-# the user closes the calculation window and clicks the start window's
-# button. Both wait behind the calculation and are handled in that order.
+# sinh z from 0 to 700, a long sum that still stays clear of overflow, keeps
+# the program busy for several seconds; meanwhile the user closes the
+# calculation window and clicks the start window's button. Both wait
+# behind the calculation and are handled in that order.
 enter_field "$form2" form2_text1
 xdotool key End shift+Home BackSpace 0
 enter_field "$form2" form2_text2
-xdotool key End shift+Home BackSpace 5 0 0
+xdotool key End shift+Home BackSpace 7 0 0
 click "$form2" form2_command1
 close_through_frame "$form2"
 activate "$form1"
 is_gone "$form2" && fail 'the calculation ended before the user could act behind it'
 click "$form1" form1_command1
+# Still there after the click: the click went in behind the close.
+is_gone "$form2" && fail 'the calculation ended before the click was given'
 poll 'the closed calculation window has gone' is_gone "$form2"
 reopens_as_designed
 

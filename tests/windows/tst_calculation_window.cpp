@@ -8,12 +8,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
+#include <utility>
 
 // The calculation window at work: the option group, the blanking of the
 // result, "Calcolo" through the window, and the report of a fault.
@@ -33,11 +38,15 @@ class CalculationWindow : public QObject {
     void worked_values_through_the_window();
     void fault_is_reported_and_the_next_calculation_works_data();
     void fault_is_reported_and_the_next_calculation_works();
+    void result_wider_than_label5_is_drawn_cut_with_an_ellipsis_data();
     void result_wider_than_label5_is_drawn_cut_with_an_ellipsis();
+    void tip_of_a_cut_result_leaves_when_the_result_is_blanked();
+    void tip_of_a_very_long_result_is_broken_into_lines_on_the_screen();
     void key_typed_during_a_calculation_waits_for_its_end();
     void input_queued_behind_a_close_runs_no_handler();
     void unhandled_fault_report_names_the_fault_data();
     void unhandled_fault_report_names_the_fault();
+    void window_closed_under_its_fault_report_takes_the_report_along();
     void pasted_megabyte_gives_the_read_number_or_the_report_data();
     void pasted_megabyte_gives_the_read_number_or_the_report();
 
@@ -306,33 +315,98 @@ void CalculationWindow::fault_is_reported_and_the_next_calculation_works()
     QCOMPARE(label5(form2_), shortResult);
 }
 
+void CalculationWindow::result_wider_than_label5_is_drawn_cut_with_an_ellipsis_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("z1");
+    QTest::addColumn<QString>("z2");
+    // sinh z from 0 to 80, and from -80 to 0: over thirty digits, more
+    // than twice the label's width in any font.
+    for (const auto &[name, direction] : {std::pair{"left to right", Qt::LeftToRight},
+                                          std::pair{"right to left", Qt::RightToLeft}}) {
+        QTest::addRow("%s, positive", name) << direction << "0"
+                                            << "80";
+        QTest::addRow("%s, negative", name) << direction << "-80"
+                                            << "0";
+    }
+}
+
 void CalculationWindow::result_wider_than_label5_is_drawn_cut_with_an_ellipsis()
 {
-    // sinh z from 0 to 20: nine integer digits and five decimals, wider
-    // than the label.
-    const QString whole = QStringLiteral("242582717.48521");
-    calculate(1, QStringLiteral("0"), QStringLiteral("20"));
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, z1);
+    QFETCH(QString, z2);
+    calculate(1, z1, z2);
     auto *label = control<QLabel>(form2_, "Label5");
-    QCOMPARE(label->text(), whole);
-    QCOMPARE(label->toolTip(), whole);
+    const QString whole = label->text();
+    QVERIFY(whole.size() > 30);
+    const QImage leftToRight = label->grab().toImage();
+
+    // The layout direction of the whole program, as -reverse sets it.
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QApplication::setLayoutDirection(direction);
+    QCOMPARE(label->layoutDirection(), direction);
+
+    // A number reads left to right in either layout, and the tip holds it whole.
+    const QImage drawn = label->grab().toImage();
+    QCOMPARE(drawn, leftToRight);
+    QCOMPARE(tipShownFor(label), whole);
 
     // Drawn as the beginning of the number and an ellipsis, never as a
     // number cut without a sign.
-    const QImage drawn = label->grab().toImage();
     QVERIFY(drawn != plainLabelImage(label, whole));
-    QString shownDigits;
-    for (qsizetype length = whole.size() - 1; length > 0 && shownDigits.isEmpty(); --length) {
+    QString shown;
+    for (qsizetype length = whole.size() - 1; length > 0 && shown.isEmpty(); --length) {
         if (drawn == plainLabelImage(label, whole.left(length) + u'…'))
-            shownDigits = whole.left(length);
+            shown = whole.left(length);
     }
-    QVERIFY2(shownDigits.startsWith(QLatin1String("242582717")),
-             qPrintable(QStringLiteral("drawn as \"%1…\"").arg(shownDigits)));
+    QVERIFY2(shown.size() >= 8, qPrintable(QStringLiteral("drawn as \"%1…\"").arg(shown)));
 
-    // A later result that fits is drawn whole, with no tooltip.
+    // A later result that fits is drawn whole, with no tip.
     calculate(2, QStringLiteral("0"), QStringLiteral("0.001"));
     QCOMPARE(label->text(), shortResult);
-    QCOMPARE(label->toolTip(), QString());
+    QCOMPARE(tipShownFor(label), QString());
     QCOMPARE(label->grab().toImage(), plainLabelImage(label, shortResult));
+}
+
+void CalculationWindow::tip_of_a_cut_result_leaves_when_the_result_is_blanked()
+{
+    // state: a cut result, its tip showing
+    calculate(1, QStringLiteral("0"), QStringLiteral("80"));
+    auto *label = control<QLabel>(form2_, "Label5");
+    QCOMPARE(tipShownFor(label), label->text());
+
+    // action: a digit typed into z2
+    typeInto(form2_, "Text2", QStringLiteral("1"));
+
+    // expected: the tip no longer tells a number the label has lost
+    QCOMPARE(label->text(), sixBlanks);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void CalculationWindow::tip_of_a_very_long_result_is_broken_into_lines_on_the_screen()
+{
+    // sinh z from 690 to 700: over three hundred digits.
+    calculate(1, QStringLiteral("690"), QStringLiteral("700"));
+    auto *label = control<QLabel>(form2_, "Label5");
+    const QString whole = label->text();
+    QVERIFY(whole.size() > 300);
+
+    const QString tip = tipShownFor(label);
+    QVERIFY(tip.contains(u'\n'));
+    QCOMPARE(QString(tip).remove(u'\n'), whole);
+    QWidget *tipWindow = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::ToolTip)
+            tipWindow = window;
+    }
+    QVERIFY(tipWindow);
+    QVERIFY2(label->screen()->geometry().contains(tipWindow->frameGeometry()),
+             qPrintable(QStringLiteral("the tip stands at %1,%2, %3 x %4")
+                            .arg(tipWindow->x())
+                            .arg(tipWindow->y())
+                            .arg(tipWindow->width())
+                            .arg(tipWindow->height())));
 }
 
 void CalculationWindow::key_typed_during_a_calculation_waits_for_its_end()
@@ -410,6 +484,31 @@ void CalculationWindow::unhandled_fault_report_names_the_fault()
     QCOMPARE(seen.front().title, QStringLiteral("QUADRAVOLTEX"));
     QCOMPARE(seen.front().text, report);
     QVERIFY(form2_->isVisible());
+}
+
+void CalculationWindow::window_closed_under_its_fault_report_takes_the_report_along()
+{
+    QPointer<QWidget> closing = form2_;
+    // A close that the window manager would hold back from a blocked
+    // window, as closeAllWindows() or the end of the desktop session give.
+    dialogs_->onNextDialog([closing] { closing->close(); });
+
+    calculate(4, QStringLiteral("-0.0001"), QStringLiteral("1"));
+
+    QTRY_VERIFY(!closing);
+    QCOMPARE(dialogs_->take().size(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox *>(window));
+    QVERIFY(!form1_->form2()->window());
+
+    // The program goes on: the calculation window opens again as designed.
+    form2_ = openForm2(*form1_);
+    QVERIFY(form2_);
+    QCOMPARE(label5(form2_), QString());
+    QCOMPARE(control<QLineEdit>(form2_, "Text1")->text(), QString());
+    for (QRadioButton *option : form2_->findChildren<QRadioButton *>())
+        QVERIFY(!option->isChecked());
 }
 
 void CalculationWindow::pasted_megabyte_gives_the_read_number_or_the_report_data()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +34,7 @@ class WindowDesign : public QObject {
     void label5_keeps_its_size_and_cuts_off_a_long_text();
     void text_that_fits_a_fixed_label_is_drawn_whole_data();
     void text_that_fits_a_fixed_label_is_drawn_whole();
+    void fixed_label_tip_follows_its_font();
     void tab_moves_through_the_fields_by_tab_index();
     void start_window_button_is_its_only_focusable_control();
 
@@ -330,11 +332,11 @@ void WindowDesign::label5_keeps_its_size_and_cuts_off_a_long_text()
     QCOMPARE(label5->frameShadow(), QFrame::Plain);
     QCOMPARE(label5->lineWidth(), 1);
 
+    const auto blank = qScopeGuard([label5] { label5->setText(QString()); });
     label5->setText(QStringLiteral("-18014398509.48197"));
     QCoreApplication::processEvents();
     QCOMPARE(label5->geometry(), designed);
     QVERIFY(!label5->wordWrap());
-    label5->setText(QString());
 }
 
 void WindowDesign::text_that_fits_a_fixed_label_is_drawn_whole_data()
@@ -359,13 +361,42 @@ void WindowDesign::text_that_fits_a_fixed_label_is_drawn_whole()
     QFETCH(QString, caption);
     auto *label = control<toolkit::FixedSizeLabel>(window(windowName), qPrintable(name));
     QVERIFY(label);
-    const QString designed = label->text();
-    label->setCaption(caption);
+    const auto restore = qScopeGuard([label, designed = label->text()] { label->setText(designed); });
+    label->setText(caption);
 
     QCOMPARE(label->text(), caption);
-    QCOMPARE(label->toolTip(), QString());
+    QCOMPARE(tipShownFor(label), QString());
     QCOMPARE(label->grab().toImage(), plainLabelImage(label, caption));
-    label->setCaption(designed);
+}
+
+void WindowDesign::fixed_label_tip_follows_its_font()
+{
+    auto *label5 = control<toolkit::FixedSizeLabel>(window(QStringLiteral("Form2")), "Label5");
+    const QFont designed = label5->font();
+    const auto restore = qScopeGuard([label5, designed] {
+        label5->setFont(designed);
+        label5->setText(QString());
+    });
+    const auto scaled = [&](double factor) {
+        QFont font = designed;
+        font.setPointSizeF(designed.pointSizeF() * factor);
+        return font;
+    };
+
+    // A worked value fits the label; at four times the size it is cut.
+    const QString worked = QStringLiteral("2.78722");
+    label5->setText(worked);
+    QCOMPARE(tipShownFor(label5), QString());
+    label5->setFont(scaled(4));
+    QCOMPARE(tipShownFor(label5), worked);
+
+    // A result over twice the label's width is cut; at a quarter it fits.
+    const QString wide = QStringLiteral("-27700355667809051852457669698781184");
+    label5->setFont(designed);
+    label5->setText(wide);
+    QCOMPARE(tipShownFor(label5), wide);
+    label5->setFont(scaled(0.25));
+    QCOMPARE(tipShownFor(label5), QString());
 }
 
 void WindowDesign::tab_moves_through_the_fields_by_tab_index()

@@ -15,8 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,11 @@ QList<SeenDialog> ModalDialogWatch::take()
     return std::exchange(seen_, {});
 }
 
+void ModalDialogWatch::onNextDialog(std::function<void()> action)
+{
+    nextAction_ = std::move(action);
+}
+
 void ModalDialogWatch::closeOpenDialog()
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -59,6 +66,10 @@ void ModalDialogWatch::closeOpenDialog()
         return;
     auto *box = qobject_cast<QMessageBox *>(modal);
     seen_.append({modal->windowTitle(), box ? box->text() : QString()});
+    if (nextAction_) {
+        std::exchange(nextAction_, {})();
+        return;
+    }
     if (box && !box->buttons().isEmpty())
         box->buttons().constFirst()->click();
     else
@@ -85,10 +96,11 @@ QWidget *openForm2(Form1 &form1)
 
 namespace {
 
-// Near the left edge, on an option button's circle.
+// Near the leading edge, on an option button's circle.
 QPoint clickPoint(const QWidget *control)
 {
-    return {10, control->height() / 2};
+    const int x = control->isRightToLeft() ? control->width() - 10 : 10;
+    return {x, control->height() / 2};
 }
 
 } // namespace
@@ -139,6 +151,18 @@ bool pasteFromContextMenu(QWidget *field, const QString &clipboardText)
         }
     }
     return false;
+}
+
+QString tipShownFor(QWidget *widget)
+{
+    // A tip still showing would answer for the widget.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(an earlier tip never hid)");
+    const QPoint at = widget->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &ask);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 QImage plainLabelImage(const QLabel *like, const QString &text)

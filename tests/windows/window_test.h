@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class Form1;
 class QLabel;
 
@@ -24,11 +26,16 @@ class ModalDialogWatch {
     ModalDialogWatch();
     QList<SeenDialog> take();
 
+    // The next dialog that opens is noted and left open, and the action
+    // runs while it is.
+    void onNextDialog(std::function<void()> action);
+
   private:
     void closeOpenDialog();
 
     QTimer poll_;
     QList<SeenDialog> seen_;
+    std::function<void()> nextAction_;
 };
 
 // Set-up for every window test: the program's font mapping, no end of
@@ -61,6 +68,10 @@ QString label5(QWidget *form2);
 // Puts text into a field through its context menu's Paste; false when
 // the menu offers none.
 bool pasteFromContextMenu(QWidget *field, const QString &clipboardText);
+
+// The tip that resting the pointer on the widget shows now; empty when it
+// shows none.
+QString tipShownFor(QWidget *widget);
 
 // What a plain QLabel with the same size, font, colours, frame and
 // alignment as the given label draws for a text.
