@@ -91,8 +91,8 @@ bool FixedSizeLabel::event(QEvent *event)
 
 void FixedSizeLabel::paintEvent(QPaintEvent *event)
 {
-    // A tip of this label that no longer tells what it draws goes: on
-    // Linux no key press hides it, and the pointer may not move.
+    // A tip of this label that no longer tells what it draws goes now: on
+    // Linux no key press hides it, and a resting pointer asks for no other.
     if (!shownTip_.isEmpty() && wholeTextTip() != shownTip_) {
         if (QToolTip::text() == shownTip_)
             QToolTip::hideText();
@@ -107,9 +107,9 @@ void FixedSizeLabel::paintEvent(QPaintEvent *event)
     // As QLabel paints plain text, with the cut one in its place.
     QPainter painter(this);
     drawFrame(&painter);
-    const int flags = int(visualAlignment()) | (directionOf(text()) == Qt::LeftToRight
-                                                    ? Qt::TextForceLeftToRight
-                                                    : Qt::TextForceRightToLeft);
+    const int flags = int(visualAlignment()) |
+                      (directionOf(text()) == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                              : Qt::TextForceRightToLeft);
     style()->drawItemText(&painter, textRect(), flags, palette(), isEnabled(), drawn,
                           foregroundRole());
 }

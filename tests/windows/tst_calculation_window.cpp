@@ -493,7 +493,15 @@ void CalculationWindow::window_closed_under_its_fault_report_takes_the_report_al
     // window, as closeAllWindows() or the end of the desktop session give.
     dialogs_->onNextDialog([closing] { closing->close(); });
 
-    calculate(4, QStringLiteral("-0.0001"), QStringLiteral("1"));
+    // csch z through 0: a division by zero. The click comes through the
+    // window, as the window system delivers it, so that Qt's own handling
+    // of it is on the stack when the window goes.
+    chooseOption(form2_, 4);
+    typeInto(form2_, "Text1", QStringLiteral("-0.0001"));
+    typeInto(form2_, "Text2", QStringLiteral("1"));
+    auto *command1 = control<QPushButton>(form2_, "Command1");
+    QTest::mouseClick(form2_->windowHandle(), Qt::LeftButton, {},
+                      command1->mapTo(form2_, command1->rect().center()));
 
     QTRY_VERIFY(!closing);
     QCOMPARE(dialogs_->take().size(), 1);

@@ -361,7 +361,8 @@ void WindowDesign::text_that_fits_a_fixed_label_is_drawn_whole()
     QFETCH(QString, caption);
     auto *label = control<toolkit::FixedSizeLabel>(window(windowName), qPrintable(name));
     QVERIFY(label);
-    const auto restore = qScopeGuard([label, designed = label->text()] { label->setText(designed); });
+    const auto restore =
+        qScopeGuard([label, designed = label->text()] { label->setText(designed); });
     label->setText(caption);
 
     QCOMPARE(label->text(), caption);
