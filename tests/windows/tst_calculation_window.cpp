@@ -513,10 +513,7 @@ void CalculationWindow::window_closed_under_its_fault_report_takes_the_report_al
     // The program goes on: the calculation window opens again as designed.
     form2_ = openForm2(*form1_);
     QVERIFY(form2_);
-    QCOMPARE(label5(form2_), QString());
-    QCOMPARE(control<QLineEdit>(form2_, "Text1")->text(), QString());
-    for (QRadioButton *option : form2_->findChildren<QRadioButton *>())
-        QVERIFY(!option->isChecked());
+    verifyAsDesigned(form2_);
 }
 
 void CalculationWindow::pasted_megabyte_gives_the_read_number_or_the_report_data()

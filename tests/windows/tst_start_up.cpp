@@ -40,19 +40,6 @@ class StartUp : public QObject {
 
 namespace {
 
-// A calculation window as its design has it: fields empty but Text4, no
-// option on, the result empty, the focus on "Calcolo".
-void verifyAsDesigned(QWidget *form2)
-{
-    for (const char *name : {"Text1", "Text2", "Text3"})
-        QCOMPARE(control<QLineEdit>(form2, name)->text(), QString());
-    QCOMPARE(control<QLineEdit>(form2, "Text4")->text(), QStringLiteral("  n"));
-    for (QRadioButton *option : form2->findChildren<QRadioButton *>())
-        QVERIFY(!option->isChecked());
-    QCOMPARE(label5(form2), QString());
-    QCOMPARE(form2->focusWidget(), control<QPushButton>(form2, "Command1"));
-}
-
 int openWindowsNamed(const QString &name)
 {
     int count = 0;

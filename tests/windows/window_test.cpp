@@ -94,6 +94,17 @@ QWidget *openForm2(Form1 &form1)
     return form2;
 }
 
+void verifyAsDesigned(QWidget *form2)
+{
+    for (const char *name : {"Text1", "Text2", "Text3"})
+        QCOMPARE(control<QLineEdit>(form2, name)->text(), QString());
+    QCOMPARE(control<QLineEdit>(form2, "Text4")->text(), QStringLiteral("  n"));
+    for (QRadioButton *option : form2->findChildren<QRadioButton *>())
+        QVERIFY(!option->isChecked());
+    QCOMPARE(label5(form2), QString());
+    QCOMPARE(form2->focusWidget(), control<QPushButton>(form2, "Command1"));
+}
+
 namespace {
 
 // Near the leading edge, on an option button's circle.

@@ -54,6 +54,11 @@ template <typename Control> Control *control(QWidget *window, const char *name)
 QWidget *openForm2(Form1 &form1);
 bool standsMaximised(const QWidget *window);
 
+// A calculation window as its design has it: fields empty but Text4, no
+// option on, the result empty, the focus on "Calcolo". Fails the running
+// test otherwise; call it last.
+void verifyAsDesigned(QWidget *form2);
+
 // The user's hand on the calculation window.
 void chooseOption(QWidget *form2, int number);
 void typeInto(QWidget *form2, const char *field, const QString &keys);
